@@ -1,0 +1,66 @@
+#include "engine/CalculatorEngine.h"
+
+#include "engine/NumberText.h"
+
+#include <cmath>
+
+namespace
+{
+// The Max setting's budget: sign, integer digits, point and decimals together.
+constexpr int nDigitBudget = 15;
+constexpr int nMaxDecimals = 14;
+} // namespace
+
+std::string CCalculatorEngine::FormatValue(double x) const
+{
+    std::string strText;
+    if (x >= 1e16)
+        strText = NumberText::PrintG(x);
+    else if (!(x > -1e16)) // not-a-number takes this path too
+        strText = NumberText::PrintG(x);
+    else if (x > 0.0 && x < 1e-14)
+        strText = NumberText::PrintG(x);
+    else if (m_nPrecision == 2 || m_nPrecision == 4 || m_nPrecision == 6)
+        strText = NumberText::PrintFixed(x, m_nWidth, m_nPrecision);
+    else
+    {
+        // Max: as many decimals as the value needs, within the digit budget.
+        const double ip = std::trunc(x);
+        const double frac = x - ip;
+
+        const std::string t = TrimZeros(NumberText::RemoveSpaces(NumberText::PrintFixed(frac, 30, 15)));
+        int dec = static_cast<int>(t.size()) - 1;
+        if (dec > nMaxDecimals)
+            dec = nMaxDecimals;
+
+        const std::string u = TrimZeros(NumberText::RemoveSpaces(NumberText::PrintFixed(ip, 15, 6)));
+        int w = static_cast<int>(u.size()) + 1;
+        if (w > nDigitBudget)
+            w = nDigitBudget;
+
+        int total = w + dec;
+        if (total > nDigitBudget)
+        {
+            total = nDigitBudget;
+            dec = nDigitBudget - w;
+        }
+        strText = NumberText::PrintFixed(x, total, dec);
+    }
+    return NumberText::RemoveSpaces(strText);
+}
+
+std::string CCalculatorEngine::TrimZeros(std::string strText)
+{
+    const auto posPoint = strText.rfind('.');
+    if (posPoint == std::string::npos)
+        return strText;
+    if (strText.find('e') != std::string::npos)
+        return strText;
+    std::size_t nEnd = strText.size();
+    while (nEnd > posPoint + 1 && strText[nEnd - 1] == '0')
+        --nEnd;
+    if (nEnd == posPoint + 1)
+        nEnd = posPoint; // every decimal was a zero: the point goes too
+    strText.erase(nEnd);
+    return strText;
+}

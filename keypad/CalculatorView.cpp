@@ -1,0 +1,36 @@
+#include "keypad/CalculatorView.h"
+
+#include "engine/CalculatorEngine.h"
+#include "engine/NumberText.h"
+#include "keypad/WindowSystem.h"
+
+int g_bOperatorLast = 0;
+
+CCalculatorView::CCalculatorView(CCalculatorEngine& engine, IWindowSystem& window)
+    : m_strDisplay(), m_strStatus(), m_bDisplayFocused(0), m_bHideAccelerators(1), m_engine(engine), m_window(window)
+{
+}
+
+void CCalculatorView::Show(const std::string& s)
+{
+    if (!s.empty())
+        m_strDisplay = s;
+    m_window.SetDisplayText(m_strDisplay);
+}
+
+void CCalculatorView::Note(const std::string& s)
+{
+    if (!s.empty())
+        m_strDisplay = s;
+}
+
+void CCalculatorView::RestoreStatus() { m_window.SetStatusText(m_strStatus); }
+
+std::string CCalculatorView::ExponentDisplayText(const std::string& strExponent) const
+{
+    const CCalculatorEngine& e = m_engine;
+    const double dMantissa = e.m_dOperand[e.m_nLevel][0];
+    // An exponent beyond the 32-bit range shows at the int limit it passed.
+    const int nExponent = NumberText::TruncateToInt32(CCalculatorEngine::ParseValue(strExponent));
+    return NumberText::PrintG(dMantissa, e.m_nWidth, e.m_nPrecision) + "  " + NumberText::PrintInteger(nExponent, 3);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+
+class CCalculatorEngine;
+class IWindowSystem;
+
+// Set by the binary operator keys, cleared by the number keys, Clear, "(" and
+// the view's initial update; read by "(" to tell whether it follows an
+// operator. One flag for the whole program.
+extern int g_bOperatorLast;
+
+// The keypad's key handlers. Each works on the document's engine and reaches
+// the screen only through IWindowSystem.
+class CCalculatorView
+{
+public:
+    CCalculatorView(CCalculatorEngine& engine, IWindowSystem& window);
+
+    CCalculatorEngine& GetEngine() { return m_engine; }
+    const CCalculatorEngine& GetEngine() const { return m_engine; }
+
+    // Start-up and the Show Accelerator Keys command.
+    void OnInitialUpdate();
+    void OnShowAcceleratorKeys();
+
+    // Number entry and the display.
+    void On1();
+    void On2();
+    void On3();
+    void On4();
+    void On5();
+    void On6();
+    void On7();
+    void On8();
+    void On9();
+    void On0();
+    void AppendDigit(const std::string& strDigits);
+    void OnPointKey();
+    void OnSignKey();
+    void OnClearKey();
+    void OnBackspaceKey();
+    // Right button on the form outside its controls; returns whether the
+    // press should be passed on to default processing.
+    bool OnRButtonDown();
+    void OnDisplaySetFocus();
+    void OnDisplayKillFocus();
+    void OnDisplayUpdate();
+
+    // Binary operators, precedence and equals.
+    void OnAdd();
+    void OnSubtract();
+    void OnMultiply();
+    void OnDivide();
+    void ApplyOperator(int nCode);
+    void OnEquals();
+    void CompletePendingFunction();
+    void ResumeSavedOperation(int nNext);
+
+    // Parentheses.
+    void OnOpenParen();
+    void OnCloseParen();
+    void CompleteAfterParen();
+
+    // Memory.
+    void OnMemoryStore();
+    void OnMemoryRecall();
+
+    // Scientific notation.
+    void OnScientific();
+
+    // Function keys.
+    void OnFunctionKey(int nCode);
+    void OnReciprocal();
+    void OnSquareRoot();
+    void OnSquare();
+    void OnPercent();
+    void OnLog();
+    void OnLn();
+    void OnSin();
+    void OnCos();
+    void OnTan();
+    void OnPower();
+    void OnPi();
+
+    // Inverse and angle modes.
+    void OnInverse();
+    void OnAngleMode();
+
+    std::string m_strDisplay;
+    std::string m_strStatus;
+    int m_bDisplayFocused;
+    int m_bHideAccelerators;
+
+private:
+    // Show(s): a non-empty s becomes m_strDisplay; the display shows m_strDisplay.
+    void Show(const std::string& s);
+    // Note(s): a non-empty s becomes m_strDisplay; the display is left alone.
+    void Note(const std::string& s);
+    // Puts m_strStatus back into status pane 0.
+    void RestoreStatus();
+    // The "%*.*g  %0.3i" text shown while an exponent is typed.
+    std::string ExponentDisplayText(const std::string& strExponent) const;
+
+    CCalculatorEngine& m_engine;
+    IWindowSystem& m_window;
+};

@@ -1,0 +1,1 @@
+#include "keypad/CalculatorView.h"
