@@ -1,1 +1,4 @@
 #include "keypad/CalculatorView.h"
+
+void CCalculatorView::OnInitialUpdate() {}
+void CCalculatorView::OnShowAcceleratorKeys() {}

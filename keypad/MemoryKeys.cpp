@@ -1,1 +1,4 @@
 #include "keypad/CalculatorView.h"
+
+void CCalculatorView::OnMemoryStore() {}
+void CCalculatorView::OnMemoryRecall() {}

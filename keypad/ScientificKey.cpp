@@ -1,1 +1,3 @@
 #include "keypad/CalculatorView.h"
+
+void CCalculatorView::OnScientific() {}
