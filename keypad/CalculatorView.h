@@ -102,6 +102,20 @@ private:
     // The "%*.*g  %0.3i" text shown while an exponent is typed.
     std::string ExponentDisplayText(const std::string& strExponent) const;
 
+    // When a two-operand function or a function key's completion waits:
+    // completes a waiting power or scientific notation, shows m_strDisplay and
+    // clears m_bFunctionPending.
+    void FinishPendingFunction();
+    // The two halves of ApplyOperator.
+    void ApplyAddOrSubtract(int nCode);
+    void ApplyMultiplyOrDivide(int nCode);
+    // Whether the level above the current one has the marker in slot 0; false
+    // at the top level, which has no level above.
+    bool NextLevelHasMarker() const;
+    // An operand tested against 0.0 by the operator and parenthesis keys: a
+    // not-a-number passes as 0.0 too.
+    static bool IsZeroOperand(double x);
+
     CCalculatorEngine& m_engine;
     IWindowSystem& m_window;
 };

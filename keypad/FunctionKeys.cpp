@@ -1,14 +1,120 @@
 #include "keypad/CalculatorView.h"
 
-void CCalculatorView::OnFunctionKey(int) {}
-void CCalculatorView::OnReciprocal() {}
-void CCalculatorView::OnSquareRoot() {}
-void CCalculatorView::OnSquare() {}
-void CCalculatorView::OnPercent() {}
-void CCalculatorView::OnLog() {}
-void CCalculatorView::OnLn() {}
-void CCalculatorView::OnSin() {}
-void CCalculatorView::OnCos() {}
-void CCalculatorView::OnTan() {}
-void CCalculatorView::OnPower() {}
-void CCalculatorView::OnPi() {}
+#include "engine/CalculatorEngine.h"
+#include "engine/Operations.h"
+#include "keypad/WindowSystem.h"
+
+// A function key is a postfix operator: it queues its code above the pending
+// operator, evaluates it on the current value, then completes the pending
+// operator at once with the function's value. The display keeps the
+// function's value while m_strDisplay holds the completed one, and
+// m_bFunctionPending makes the next key show m_strDisplay.
+void CCalculatorView::OnFunctionKey(int nCode)
+{
+    CCalculatorEngine& e = m_engine;
+    auto& x = e.m_dOperand;
+    const int L = e.m_nLevel;
+
+    RestoreStatus();
+    if (e.m_bFunctionPending == 1)
+    {
+        // A power or scientific notation waits for its exponent: the function
+        // applies to the exponent being typed.
+        if (e.m_nPendingCode != 0)
+        {
+            const double dTyped = e.EntryValue();
+            const std::string s = e.EvaluateFunction(nCode, dTyped, 0.0);
+            Note(s);
+            e.m_strEntry = s;
+            m_window.SetDisplayText(m_strDisplay);
+            e.m_bFunctionPending = 1;
+            return;
+        }
+        m_window.SetDisplayText(m_strDisplay);
+        e.m_bFunctionPending = 0;
+    }
+    if (m_strDisplay.empty())
+        return;
+    e.m_nSavedOperator = e.m_nOperator[L][0];
+    e.PushOperator(nCode);
+    e.PushOperator(e.m_nSavedOperator);
+    e.CommitEntry();
+    if (e.m_nDeferredCount != 0 && e.m_nPrecedenceState != 0)
+    {
+        // The outermost parenthesis has just closed with an operation
+        // deferred across it: the function applies to the parenthesis' value.
+        x[0][0] = x[1][0];
+        Show(e.Evaluate());
+        e.PushOperator(e.m_nSavedOperator);
+        e.PushOperator(Operation::Marker);
+        Note(e.Evaluate());
+        e.m_bFunctionPending = 1;
+        e.m_nPrecedenceState = 0;
+        return;
+    }
+    // Nothing typed, or 0 typed: the function takes the value before it.
+    if (x[L][0] == 0.0)
+        x[L][0] = x[L][1];
+    Show(e.Evaluate());
+    if (L != 0 && e.m_bParenOpen == 1 && e.m_nDeferredCount != 0 && e.m_nSavedOperator == 0)
+        return;
+    e.PushOperator(e.m_nSavedOperator);
+    e.PushOperator(Operation::Marker);
+    Note(e.Evaluate());
+    e.m_bFunctionPending = 1;
+}
+
+void CCalculatorView::OnReciprocal() { OnFunctionKey(Operation::Reciprocal); }
+
+void CCalculatorView::OnSquareRoot() { OnFunctionKey(Operation::SquareRoot); }
+
+void CCalculatorView::OnSquare() { OnFunctionKey(m_engine.m_bInverse ? Operation::SquareRoot : Operation::Square); }
+
+void CCalculatorView::OnPercent()
+{
+    OnFunctionKey(Operation::Percent);
+    // Percent shows the completed value at once.
+    m_window.SetDisplayText(m_strDisplay);
+    m_engine.m_bFunctionPending = 0;
+}
+
+void CCalculatorView::OnLog() { OnFunctionKey(m_engine.m_bInverse ? Operation::TenToX : Operation::Log10); }
+
+void CCalculatorView::OnLn() { OnFunctionKey(m_engine.m_bInverse ? Operation::EToX : Operation::LogE); }
+
+void CCalculatorView::OnSin() { OnFunctionKey(m_engine.m_bInverse ? Operation::ArcSine : Operation::Sine); }
+
+void CCalculatorView::OnCos() { OnFunctionKey(m_engine.m_bInverse ? Operation::ArcCosine : Operation::Cosine); }
+
+void CCalculatorView::OnTan() { OnFunctionKey(m_engine.m_bInverse ? Operation::ArcTangent : Operation::Tangent); }
+
+void CCalculatorView::OnPower()
+{
+    CCalculatorEngine& e = m_engine;
+    const int L = e.m_nLevel;
+    RestoreStatus();
+    // The value on display, typically a result, becomes the base.
+    if (m_strDisplay != e.m_strEntry)
+        e.m_strEntry = m_strDisplay;
+    FinishPendingFunction();
+    e.m_nSavedOperator = e.m_nOperator[L][0];
+    e.m_dSavedOperand = e.m_dOperand[L][0];
+    e.PushOperator(Operation::Power);
+    e.PushOperator(e.m_nSavedOperator);
+    if (e.m_strEntry.empty())
+        return;
+    e.CommitEntry();
+    e.m_bFunctionPending = 1;
+    e.m_nPendingCode = Operation::Power;
+}
+
+void CCalculatorView::OnPi()
+{
+    CCalculatorEngine& e = m_engine;
+    RestoreStatus();
+    FinishPendingFunction();
+    // The untrimmed text at the current precision: that is the value used later.
+    e.m_strEntry = e.FormatValue(Operation::dAngleConstant);
+    m_strDisplay = e.m_strEntry;
+    m_window.SetDisplayText(m_strDisplay);
+}

@@ -2,12 +2,7 @@
 
 #include "keypad/CalculatorView.h"
 
-void CHeadlessWindow::SetDisplayText(const std::string& strText)
-{
-    m_strDisplay = strText;
-    if (m_pView)
-        m_pView->OnDisplayUpdate();
-}
+void CHeadlessWindow::SetDisplayText(const std::string& strText) { m_strDisplay = strText; }
 
 int CHeadlessWindow::KeyFace(int nControl) const
 {
@@ -31,4 +26,9 @@ void CHeadlessWindow::FocusDisplay(bool bFocused)
         m_pView->OnDisplayKillFocus();
 }
 
-void CHeadlessWindow::EditDisplay(const std::string& strText) { SetDisplayText(strText); }
+void CHeadlessWindow::EditDisplay(const std::string& strText)
+{
+    m_strDisplay = strText;
+    if (m_pView)
+        m_pView->OnDisplayUpdate();
+}

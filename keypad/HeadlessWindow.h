@@ -8,13 +8,13 @@
 class CCalculatorView;
 
 // A window without a screen: it records the display text, status pane 0 and
-// every key's face, and notifies the attached view of display changes as the
-// real display control does. Serves quibbo-keys, the tests, the fuzzer and
+// every key's face, and notifies the attached view of the user's edits of the
+// display as the real display control does. Serves quibbo-keys, the tests, the fuzzer and
 // the benchmarks.
 class CHeadlessWindow : public IWindowSystem
 {
 public:
-    // The view whose OnDisplayUpdate hears of every display change.
+    // The view whose OnDisplayUpdate hears of the user's display edits.
     void Attach(CCalculatorView* pView) { m_pView = pView; }
 
     void SetDisplayText(const std::string& strText) override;

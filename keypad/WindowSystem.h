@@ -7,9 +7,11 @@
 // for the command-line calculator and the tests.
 //
 // The implementation must call CCalculatorView::OnDisplayUpdate after every
-// change of the display text, the program's own SetDisplayText calls included,
-// and OnDisplaySetFocus / OnDisplayKillFocus when the display gains or loses
-// the keyboard focus.
+// change the user makes to the display text (paste, cut, delete, undo), and
+// OnDisplaySetFocus / OnDisplayKillFocus when the display gains or loses the
+// keyboard focus. The program's own SetDisplayText calls do not notify: were
+// they to, every text shown while the display has the focus would become the
+// number being typed, and 2 + 3 = typed there would give 25.
 class IWindowSystem
 {
 public:

@@ -1,0 +1,119 @@
+#include "KeypadHarness.h"
+
+#include "keypad/KeyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+bool NamesKey(const KeyInfo& key, const std::string& token)
+{
+    if (token == key.pszToken)
+        return true;
+    std::istringstream aliases(key.pszAliases);
+    std::string alias;
+    while (aliases >> alias)
+        if (alias == token)
+            return true;
+    return false;
+}
+
+const KeyInfo* FindToken(const std::string& token)
+{
+    for (const KeyInfo& key : KeyTable())
+        if (key.pfnHandler && NamesKey(key, token))
+            return &key;
+    return nullptr;
+}
+
+bool IsNumber(const std::string& token) { return token.find_first_not_of("0123456789.") == std::string::npos; }
+
+// Compares a list of texts shown after each token with the row's list.
+void ExpectTexts(const char* what, const KeyCase& row, const std::vector<std::string>& tokens,
+                 const std::vector<std::string>& actual, const std::vector<std::string>& expected)
+{
+    if (expected.empty())
+        return;
+    if (expected.size() == 1)
+    {
+        EXPECT_EQ(expected.front(), actual.back()) << what << " after the last key of \"" << row.keys << "\"";
+        return;
+    }
+    ASSERT_EQ(expected.size(), tokens.size()) << "row " << row.name << " lists " << expected.size() << " " << what
+                                              << " texts for " << tokens.size() << " keys";
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        EXPECT_EQ(expected[i], actual[i]) << what << " after key " << i + 1 << " (\"" << tokens[i] << "\") of \""
+                                          << row.keys << "\"";
+}
+} // namespace
+
+Calculator::Calculator()
+{
+    window.Attach(&view);
+    view.OnInitialUpdate();
+}
+
+std::vector<std::string> SplitTokens(std::string_view keys)
+{
+    std::vector<std::string> tokens;
+    std::istringstream in{std::string(keys)};
+    std::string token;
+    while (in >> token)
+        tokens.push_back(token);
+    return tokens;
+}
+
+void Calculator::PressToken(const std::string& token)
+{
+    if (token == "focus")
+        window.FocusDisplay(true);
+    else if (token == "unfocus")
+        window.FocusDisplay(false);
+    else if (token.rfind("paste:", 0) == 0)
+        window.EditDisplay(token.substr(6));
+    else if (token == "accel")
+        view.OnShowAcceleratorKeys();
+    else if (token == "rbutton")
+        view.OnRButtonDown();
+    else if (const KeyInfo* pKey = FindToken(token))
+        (view.*(pKey->pfnHandler))();
+    else if (IsNumber(token))
+        for (const char ch : token)
+            PressToken(std::string(1, ch));
+    else
+        ADD_FAILURE() << "no key is named \"" << token << "\"";
+}
+
+std::vector<std::string> Calculator::Press(std::string_view keys)
+{
+    std::vector<std::string> shown;
+    for (const std::string& token : SplitTokens(keys))
+    {
+        PressToken(token);
+        shown.push_back(Display());
+    }
+    return shown;
+}
+
+std::ostream& operator<<(std::ostream& os, const KeyCase& row) { return os << row.name << ": " << row.keys; }
+
+void ExpectKeyCase(const KeyCase& row)
+{
+    Calculator calc;
+    calc.engine.m_bPrecedence = row.bPrecedence;
+    calc.engine.m_nPrecision = row.nPrecision;
+
+    const std::vector<std::string> tokens = SplitTokens(row.keys);
+    std::vector<std::string> displays;
+    std::vector<std::string> statuses;
+    for (const std::string& token : tokens)
+    {
+        calc.PressToken(token);
+        displays.push_back(calc.Display());
+        statuses.push_back(calc.Status());
+    }
+    ExpectTexts("display", row, tokens, displays, row.displays);
+    ExpectTexts("status pane 0", row, tokens, statuses, row.statuses);
+}

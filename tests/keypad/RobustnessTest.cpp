@@ -1,0 +1,162 @@
+#include "KeypadHarness.h"
+
+#include "keypad/KeyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kMegabyteOfDigits(1 << 20, '7');
+
+// Pastes text into the focused display, as a user can, then gives the focus back.
+void Paste(Calculator& calc, const std::string& strText)
+{
+    calc.window.FocusDisplay(true);
+    calc.window.EditDisplay(strText);
+    calc.window.FocusDisplay(false);
+}
+
+TEST(PastedText, MegabyteOfDigitsCommitsAsInfinity)
+{
+    Calculator calc;
+    Paste(calc, kMegabyteOfDigits);
+    calc.Press("+ 1 =");
+    EXPECT_EQ("1.#INF", calc.Display());
+}
+
+TEST(PastedText, MegabyteOfDigitsTakesEveryEntryKey)
+{
+    Calculator calc;
+    Paste(calc, kMegabyteOfDigits);
+    calc.Press("5 . +/- <-- MS MR");
+    EXPECT_EQ("-1.#INF", calc.engine.m_strEntry) << "MR formats the stored infinity";
+    // The text reads back as -1.
+    EXPECT_EQ("-1.#IND", calc.Press("sqrt").back());
+}
+
+TEST(PastedText, MegabyteOfDigitsAsExponentSaturatesTheExponentShown)
+{
+    Calculator calc;
+    calc.Press("1.5 e.000");
+    Paste(calc, kMegabyteOfDigits);
+    calc.Press("1");
+    EXPECT_EQ("            1.5  2147483647", calc.Display());
+    calc.Press("=");
+    EXPECT_EQ("1.#INF", calc.Display());
+}
+
+TEST(PastedText, ControlBytesCommitAsZero)
+{
+    Calculator calc;
+    Paste(calc, std::string("\x01\x02\x1b\x7f\t\n\r\0\xff", 9));
+    calc.Press("+/- + 2 =");
+    EXPECT_EQ("2", calc.Display());
+}
+
+TEST(PastedText, LoneMinusCommitsAsZero)
+{
+    Calculator calc;
+    Paste(calc, "-");
+    calc.Press("* 5 + 1 =");
+    EXPECT_EQ("1", calc.Display());
+}
+
+TEST(PastedText, LoneMinusUnderSignKeyBecomesEmpty)
+{
+    Calculator calc;
+    Paste(calc, "-");
+    calc.Press("+/-");
+    EXPECT_EQ("", calc.Display());
+    EXPECT_EQ("", calc.engine.m_strEntry);
+    calc.Press("4 + 1 =");
+    EXPECT_EQ("5", calc.Display());
+}
+
+TEST(PastedText, HugeExponentCommitsAsInfinity)
+{
+    Calculator calc;
+    Paste(calc, "1e99999");
+    calc.Press("+ 1 =");
+    EXPECT_EQ("1.#INF", calc.Display());
+    Paste(calc, "-1e99999");
+    calc.Press("- 1 =");
+    EXPECT_EQ("-1.#INF", calc.Display());
+    Paste(calc, "1e-99999");
+    calc.Press("+ 1 =");
+    EXPECT_EQ("1", calc.Display());
+}
+
+TEST(PastedText, HugeExponentTypedAsExponentShowsTheIntLimit)
+{
+    Calculator calc;
+    calc.Press("1.5 e.000");
+    Paste(calc, "1e99999");
+    calc.Press("9");
+    EXPECT_EQ("            1.5  2147483647", calc.Display());
+    calc.Press("+/-");
+    EXPECT_EQ("            1.5  -2147483648", calc.Display());
+    calc.Press("=");
+    EXPECT_EQ("0.000000e+000", calc.Display());
+}
+
+TEST(StoredPrecision, HugePrecisionGivesMaxTextsAndAFiniteExponentDisplay)
+{
+    Calculator calc;
+    calc.engine.m_nPrecision = INT_MAX;
+    EXPECT_EQ("0.3333333333333", calc.Press("1 / 3 =").back());
+    EXPECT_EQ("            1.5  003", calc.Press("1.5 e.000 3").back());
+    EXPECT_EQ("1.500000e+003", calc.Press("=").back());
+    EXPECT_EQ("3.1415926535898", calc.Press("pi").back());
+}
+
+TEST(StoredPrecision, NegativePrecisionShowsSixSignificantDigitsInExponentDisplay)
+{
+    for (const int nPrecision : {-1, INT_MIN})
+    {
+        Calculator calc;
+        calc.engine.m_nPrecision = nPrecision;
+        EXPECT_EQ("        1.23457  003", calc.Press("1.2345678 e.000 3").back()) << nPrecision;
+        EXPECT_EQ("1.234568e+003", calc.Press("=").back()) << nPrecision;
+        EXPECT_EQ("1234.568", calc.Press("INV e.000").back()) << nPrecision;
+    }
+}
+
+// Every key, the menu command, the right button and pasted texts in a long
+// deterministic random order: no crash (the sanitizer build checks for
+// undefined behaviour too) and the level stays in range.
+TEST(KeyStorm, AnySequenceKeepsTheStateInRange)
+{
+    std::vector<std::string> tokens;
+    for (const KeyInfo& key : KeyTable())
+        if (key.pfnHandler)
+            tokens.push_back(key.pszToken);
+    for (const char* pszExtra : {"accel", "rbutton", "focus", "unfocus", "paste:-", "paste:1e99999", "paste:0.5",
+                                 "paste:x", "paste:99999999999999999999"})
+        tokens.push_back(pszExtra);
+
+    std::uint32_t nSeed = 12345;
+    const auto next = [&nSeed] {
+        nSeed = nSeed * 1664525u + 1013904223u;
+        return nSeed >> 8;
+    };
+    for (int nRun = 0; nRun < 200; ++nRun)
+    {
+        Calculator calc;
+        calc.engine.m_bPrecedence = static_cast<int>(next() % 2);
+        const int kPrecisions[] = {2, 4, 6, 14};
+        calc.engine.m_nPrecision = kPrecisions[next() % 4];
+        for (int nKey = 0; nKey < 500; ++nKey)
+        {
+            calc.PressToken(tokens[next() % tokens.size()]);
+            ASSERT_GE(calc.engine.m_nLevel, 0);
+            ASSERT_LE(calc.engine.m_nLevel, 2);
+            ASSERT_GE(calc.engine.m_nDeferredCount, 0);
+        }
+    }
+}
+} // namespace
