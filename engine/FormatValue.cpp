@@ -2,8 +2,6 @@
 
 #include "engine/NumberText.h"
 
-#include <cmath>
-
 namespace
 {
 // The Max setting's budget: sign, integer digits, point and decimals together.
@@ -25,15 +23,19 @@ std::string CCalculatorEngine::FormatValue(double x) const
     else
     {
         // Max: as many decimals as the value needs, within the digit budget.
-        const double ip = std::trunc(x);
-        const double frac = x - ip;
+        // The integer part as an integer (exact below 1e16), so that a value
+        // between -1 and 0 has the integer part 0 and not -0: its sign belongs
+        // to the fraction, and "-0" would cost the budget a digit.
+        const long long ip = static_cast<long long>(x);
+        const double frac = x - static_cast<double>(ip);
 
         const std::string t = TrimZeros(NumberText::RemoveSpaces(NumberText::PrintFixed(frac, 30, 15)));
         int dec = static_cast<int>(t.size()) - 1;
         if (dec > nMaxDecimals)
             dec = nMaxDecimals;
 
-        const std::string u = TrimZeros(NumberText::RemoveSpaces(NumberText::PrintFixed(ip, 15, 6)));
+        const std::string u =
+            TrimZeros(NumberText::RemoveSpaces(NumberText::PrintFixed(static_cast<double>(ip), 15, 6)));
         int w = static_cast<int>(u.size()) + 1;
         if (w > nDigitBudget)
             w = nDigitBudget;

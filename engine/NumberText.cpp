@@ -15,9 +15,13 @@ namespace
 // Longest fixed-point text of a double: 309 integer digits, sign, point, plus
 // the decimals asked for.
 constexpr int nMaxFixedDecimals = 400;
-// printf takes any precision; past this many significant digits a double has
-// nothing more to show, so larger requests are held here.
-constexpr int nMaxSignificant = 99;
+// printf takes any precision. A double has at most 767 significant decimal
+// digits and a decimal exponent below 309, so from 800 on "%g" writes the same
+// text whatever the precision; holding larger requests here changes nothing.
+constexpr int nMaxSignificant = 800;
+// Room for the longest text either conversion can write: 767 digits, sign,
+// point and exponent in the general form, the fixed form above.
+constexpr std::size_t nBufferSize = 1200;
 
 std::string NonFinite(double x)
 {
@@ -52,7 +56,7 @@ std::string PadLeft(std::string text, int nWidth)
 
 std::string ToChars(double x, std::chars_format format, int nPrecision)
 {
-    std::array<char, 330 + nMaxFixedDecimals> buffer{};
+    std::array<char, nBufferSize> buffer; // only the written part is read
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, nPrecision);
     return std::string(buffer.data(), result.ptr);
 }

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the fuzzer's seed corpus: one small input per family of keys, in the
+command encoding described at the top of KeyFuzzer.cpp. Run it from anywhere;
+it rewrites fuzz/corpus/."""
+
+import pathlib
+import struct
+
+# Keys by control number, as the fuzzer reads them (byte = control - 1000).
+DIGITS = {str(d): c for d, c in zip("1234567890", (1, 3, 4, 5, 6, 7, 8, 9, 10, 11))}
+KEYS = dict(DIGITS, **{
+    "-": 12, "+": 13, "*": 14, "/": 15, ".": 16, "+/-": 17, "C": 18, "=": 19,
+    "1/x": 20, "sqrt": 21, "MS": 22, "MR": 23, "e.000": 28, "x^2": 29, "y^x": 31,
+    "%": 32, "pi": 33, "log": 34, "ln": 35, "sin": 36, "cos": 37, "<--": 38,
+    "tan": 39, "INV": 40, "(": 41, ")": 42, "deg/rad": 43,
+})
+MENU = {"res:2": 0x80, "res:4": 0x81, "res:6": 0x82, "res:max": 0x83, "precedence": 0x84, "new": 0x85}
+
+
+def keys(text):
+    out = bytearray()
+    for token in text.split():
+        if token in KEYS:
+            out.append(KEYS[token])
+        elif token in MENU:
+            out.append(MENU[token])
+        else:
+            out.extend(DIGITS[c] if c in DIGITS else KEYS["."] for c in token)
+    return bytes(out)
+
+
+def precision(n):
+    return b"\x88" + struct.pack("<i", n)
+
+
+def stored_precedence(n):
+    return b"\x89" + struct.pack("<i", n)
+
+
+FOCUS_IN, FOCUS_OUT, RBUTTON, ACCELERATORS = b"\x8a", b"\x8b", b"\x90", b"\x91"
+
+
+def paste(text):
+    data = text.encode("latin-1") if isinstance(text, str) else text
+    if len(data) < 256:
+        return b"\x8c" + bytes([len(data)]) + data
+    return b"\x8d" + struct.pack("<H", len(data)) + data
+
+
+def paste_run(char, count):
+    return b"\x8e" + char.encode("latin-1") + struct.pack("<I", count)[:3]
+
+
+def awkward(index):
+    return b"\x8f" + bytes([index])
+
+
+SEEDS = {
+    "sum": keys("12 + 3 ="),
+    "chain": keys("2 + 3 + 4 - 1 ="),
+    "precedence-on": keys("2 + 3 * 4 + 5 ="),
+    "precedence-off": keys("precedence 2 + 3 * 4 = precedence 6 / 2 - 1 ="),
+    "stored-precedence": stored_precedence(7) + keys("2 + 3 * 4 ="),
+    "repeat-operator": keys("5 + * - 3 = = ="),
+    "divide-zero": keys("1 / 0 = +/- 1/x"),
+    "point-sign": keys("1.2.3 +/- +/- . 5 <-- <-- <-- <--"),
+    "clear": keys("9 + 8 C 7 = C ."),
+    "parens": keys("2 * ( 3 + 4 ) ="),
+    "parens-nested": keys("( 1 + ( 2 * 3 ) - 4 ) * 5 ="),
+    "parens-deep": keys("( ( ( 1 + 2 ) ) ) = = ="),
+    "parens-precedence": keys("2 + ( 3 + 4 ) * 5 * 6 + 1 ="),
+    "parens-function": keys("2 + ( 3 + 4 ) sin ="),
+    "memory": keys("5 MS C MR + MR = MS 0 MS MR"),
+    "sci-entry": keys("1.5 e.000 5 +/- = e.000"),
+    "sci-inverse": keys("123456 e.000 INV e.000 INV"),
+    "sci-function": keys("1 e.000 5 sin ="),
+    "functions": keys("30 sin 60 cos 45 tan 2 log 3 ln 9 sqrt 3 x^2 0 1/x"),
+    "inverse": keys("1 INV sin 0.5 cos 2 log INV INV 9 x^2"),
+    "angle": keys("deg/rad 90 sin deg/rad 90 sin"),
+    "power": keys("2 y^x 10 = 8 INV y^x 3 = 2 y^x 3 y^x"),
+    "power-function": keys("2 y^x 9 sqrt = 2 y^x 10 log ="),
+    "percent-pi": keys("200 + 10 % pi * 2 ="),
+    "resolution": keys("res:2 1 / 3 = res:4 = res:6 pi res:max pi"),
+    "precision-huge": precision(0x7FFFFFFF) + keys("1 / 3 = 1 e.000 5"),
+    "precision-negative": precision(-2147483648) + keys("2 / 3 = 1 e.000 7"),
+    "precision-odd": precision(8) + keys("1 / 3 = pi"),
+    "new-document": keys("2 + new 3 = new"),
+    "accelerators": ACCELERATORS + keys("INV deg/rad") + ACCELERATORS + keys("INV"),
+    "rbutton": keys("123") + RBUTTON + RBUTTON + RBUTTON + RBUTTON,
+    "focus-result": FOCUS_IN + keys("2 + 3 =") + FOCUS_OUT + keys("+ 1 ="),
+    "paste-number": FOCUS_IN + paste("42.5") + FOCUS_OUT + keys("+ 1 ="),
+    "paste-garbage": FOCUS_IN + paste("abc\x00\x1b[2J\xff") + keys("sin +/- <-- ="),
+    "paste-minus": FOCUS_IN + awkward(0) + keys("+/- <-- MS + 1 ="),
+    "paste-huge-exponent": FOCUS_IN + awkward(3) + keys("e.000") + awkward(14) + keys("="),
+    "paste-exponent-entry": keys("1 e.000") + FOCUS_IN + paste("99999999999") + keys("+/- 5 ="),
+    "paste-megabyte": FOCUS_IN + paste_run("9", 1 << 20) + FOCUS_OUT + keys("+ 1 = MS sqrt"),
+    "paste-long-then-keys": FOCUS_IN + paste_run("7", 200000) + keys("1 2 3 . <-- +/- e.000 5 + 1 ="),
+    "paste-control-bytes": FOCUS_IN + paste(bytes(range(0, 32)) + b"\x7f") + keys("= sqrt"),
+    "paste-no-focus": paste("123") + keys("+ 1 ="),
+}
+
+
+def main():
+    corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+    corpus.mkdir(exist_ok=True)
+    for old in corpus.iterdir():
+        old.unlink()
+    for name, data in SEEDS.items():
+        (corpus / name).write_bytes(data)
+    print(f"{len(SEEDS)} seeds in {corpus}")
+
+
+if __name__ == "__main__":
+    main()

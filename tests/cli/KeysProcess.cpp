@@ -1,0 +1,152 @@
+#include "KeysProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+// A file in the test's temporary folder, removed when done. Files rather
+// than pipes, so that neither side can block on a full pipe.
+class CTempFile
+{
+public:
+    CTempFile()
+    {
+        std::string pattern = testing::TempDir() + "quibbo-keys-XXXXXX";
+        m_nFd = mkstemp(pattern.data());
+        if (m_nFd < 0)
+            throw std::runtime_error("mkstemp: " + std::string(std::strerror(errno)));
+        m_strPath = pattern;
+    }
+    ~CTempFile()
+    {
+        close(m_nFd);
+        unlink(m_strPath.c_str());
+    }
+    CTempFile(const CTempFile&) = delete;
+    CTempFile& operator=(const CTempFile&) = delete;
+
+    int Fd() const { return m_nFd; }
+
+    void Write(const std::string& text) const
+    {
+        std::size_t nDone = 0;
+        while (nDone < text.size())
+        {
+            const ssize_t n = write(m_nFd, text.data() + nDone, text.size() - nDone);
+            if (n <= 0)
+                throw std::runtime_error("write to a temporary file failed");
+            nDone += static_cast<std::size_t>(n);
+        }
+        lseek(m_nFd, 0, SEEK_SET);
+    }
+
+    std::string Read() const
+    {
+        std::ifstream file(m_strPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+private:
+    int m_nFd = -1;
+    std::string m_strPath;
+};
+
+std::vector<std::string> Environment(const std::map<std::string, std::string>& overrides)
+{
+    std::vector<std::string> result;
+    for (char** p = environ; *p; ++p)
+    {
+        const std::string entry = *p;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!overrides.contains(name))
+            result.push_back(entry);
+    }
+    for (const auto& [name, value] : overrides)
+        result.push_back(name + "=" + value);
+    return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> result;
+    for (std::string& s : strings)
+        result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+} // namespace
+
+std::vector<std::string> KeysRun::OutLines() const
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(strOut);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+KeysRun RunKeys(const KeysInvocation& invocation)
+{
+    CTempFile in, out, err;
+    in.Write(invocation.stdinText.value_or(""));
+
+    std::vector<std::string> argv = {QUIBBO_KEYS_PATH};
+    argv.insert(argv.end(), invocation.args.begin(), invocation.args.end());
+    std::vector<std::string> envp = Environment(invocation.environment);
+    std::vector<char*> argvPointers = Pointers(argv);
+    std::vector<char*> envpPointers = Pointers(envp);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.Fd(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out.Fd(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
+
+    pid_t pid = 0;
+    const int nSpawnError =
+        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(), envpPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (nSpawnError != 0)
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(nSpawnError));
+
+    int nStatus = 0;
+    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
+    {
+    }
+
+    KeysRun run;
+    run.nExitCode = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    run.strOut = out.Read();
+    run.strErr = err.Read();
+    return run;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& args)
+{
+    std::string result;
+    for (const std::string& arg : args)
+        result += (result.empty() ? "" : " ") + arg;
+    return result;
+}
