@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
-    libgl-dev libxcb1-dev libxkbcommon-dev
+    libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
     xvfb xauth xdotool x11-utils
     fonts-dejavu-core locales
     desktop-file-utils appstream librsvg2-bin

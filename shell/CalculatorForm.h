@@ -2,11 +2,17 @@
 
 #include "keypad/CalculatorView.h"
 #include "keypad/WindowSystem.h"
+#include "shell/AcceleratorTable.h"
 
 #include <QWidget>
 
+#include <vector>
+
 class CCalculatorEngine;
+class CFormDisplay;
+class CKeyButton;
 class IStatusLine;
+struct KeyInfo;
 
 // The keypad form: the display and every key of the key table, laid out in
 // dialog units. It is the view's window: it implements IWindowSystem for the
@@ -38,7 +44,22 @@ public:
     void SetKeyFace(int nControl, int nIcon) override;
     void SetKeyText(int nControl, const std::string& strText) override;
 
+    // The controls, for tests and accessibility tools: a key by its control
+    // number (nullptr for none), and the display.
+    CKeyButton* Key(int nControl) const;
+    CFormDisplay* Display() const { return m_pDisplay; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+
 private:
+    void Press(const KeyInfo& key);
+    void FitFrameToForm();
+
     IStatusLine& m_statusLine;
     CCalculatorView m_view;
+    CAcceleratorTable m_accelerators;
+    CFormDisplay* m_pDisplay = nullptr;
+    std::vector<CKeyButton*> m_keys;
 };

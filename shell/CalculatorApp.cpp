@@ -1,0 +1,36 @@
+#include "shell/CalculatorApp.h"
+
+#include "shell/AboutDlg.h"
+#include "shell/CalculatorDoc.h"
+#include "shell/CalculatorForm.h"
+#include "shell/MainFrame.h"
+
+CCalculatorApp::CCalculatorApp(IProfile& profile)
+    : m_profile(profile)
+{
+}
+
+CCalculatorApp::~CCalculatorApp()
+{
+    m_pMainFrame.reset();
+    m_pDoc.reset();
+}
+
+bool CCalculatorApp::InitInstance()
+{
+    // The document creates the engine and reads the precedence and precision
+    // settings before any window exists; the frame reads "Topmost".
+    m_pDoc = std::make_unique<CCalculatorDoc>(m_profile);
+    m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
+    if (!m_pDoc->OnNewDocument())
+        return false;
+    m_pMainFrame->Form().OnInitialUpdate();
+    m_pMainFrame->show();
+    return true;
+}
+
+void CCalculatorApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pMainFrame.get());
+    dlg.exec();
+}

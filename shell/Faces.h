@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The faces of the icon keys (132 to 178) and the application icon (128).
+// Faces are drawn from their description as vectors at the size and pixel
+// density they are shown at, in the button text colour of the current
+// palette, so they stay crisp and readable in light and dark themes. Each
+// rendering is cached and reused. Any other number gives a null icon.
+QIcon FaceIcon(int nIcon);
+
+// What a face shows, in words, for screen readers ("arc sine" for the red
+// sin face); empty for numbers that are no face.
+QString FaceName(int nIcon);
+
+// The height at which a face's letters are as large as the font's: faces
+// shown at this height match the text keys beside them.
+int FaceHeight(const QFont& font);

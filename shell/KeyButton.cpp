@@ -1,0 +1,131 @@
+#include "shell/KeyButton.h"
+
+#include "keypad/KeyTable.h"
+#include "shell/Faces.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace
+{
+// The keyboard keys that press a key, as people read them: "( or Shift+9".
+QString KeyboardText(const KeyInfo& key)
+{
+    QStringList keys;
+    for (const QChar c : QString::fromLatin1(key.pszCharacters))
+        keys << QString(c);
+    for (const QString& strKey : QString::fromLatin1(key.pszKeys).split(u';', Qt::SkipEmptyParts))
+        keys << QKeySequence(strKey, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+    return keys.join(QStringLiteral(" or "));
+}
+
+// The description's first clause names the key: "Square Root, takes ...".
+QString ShortName(const KeyInfo& key)
+{
+    const QString strDescription = QString::fromLatin1(key.pszDescription);
+    return strDescription.section(QStringLiteral(", "), 0, 0);
+}
+} // namespace
+
+CKeyButton::CKeyButton(const KeyInfo& key, QWidget* pParent) : QPushButton(pParent), m_key(key)
+{
+    setObjectName(QStringLiteral("key%1").arg(key.nControl));
+    // A click gives the key the focus, so that Enter repeats it.
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setText(QString::fromLatin1(key.pszText));
+
+    const QString strDescription = QString::fromLatin1(key.pszDescription);
+    const QString strKeyboard = KeyboardText(key);
+    if (strKeyboard.isEmpty())
+    {
+        setToolTip(strDescription);
+        setAccessibleDescription(strDescription);
+    }
+    else
+    {
+        setToolTip(QStringLiteral("%1\nKeyboard: %2").arg(strDescription, strKeyboard));
+        setAccessibleDescription(QStringLiteral("%1. Keyboard: %2").arg(strDescription, strKeyboard));
+    }
+    UpdateAccessibleName();
+}
+
+void CKeyButton::SetFace(int nIcon)
+{
+    m_nFace = nIcon;
+    setIcon(FaceIcon(nIcon));
+    UpdateAccessibleName();
+}
+
+void CKeyButton::SetKeyText(const QString& strText)
+{
+    setText(strText);
+    FitText();
+}
+
+bool CKeyButton::ShowsText() const { return m_key.face == FaceKind::Text; }
+
+// Text keys are named by what they do; icon keys by the face on show, which
+// tells the mode too ("arc sine", "radians").
+void CKeyButton::UpdateAccessibleName()
+{
+    const QString strFace = ShowsText() ? QString() : FaceName(m_nFace);
+    setAccessibleName(strFace.isEmpty() ? ShortName(m_key) : strFace);
+}
+
+void CKeyButton::keyPressEvent(QKeyEvent* pEvent)
+{
+    const Qt::KeyboardModifiers modifiers = pEvent->modifiers() & ~Qt::KeypadModifier;
+    if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+    {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(pEvent);
+}
+
+void CKeyButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!ShowsText())
+        option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+QSize CKeyButton::ContentsSize() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
+}
+
+// A face takes the width inside the button's frame, and the height at which
+// its letters match the text keys'.
+void CKeyButton::resizeEvent(QResizeEvent* pEvent)
+{
+    QPushButton::resizeEvent(pEvent);
+    const QSize contents = ContentsSize();
+    setIconSize(QSize(contents.width(), std::min(contents.height(), FaceHeight(font()))));
+    FitText();
+}
+
+// A text too wide for the key in the form's font (a font wider than the one
+// the layout was made for) is set a little smaller rather than cut off.
+void CKeyButton::FitText()
+{
+    if (!ShowsText() || !parentWidget())
+        return;
+    QFont font = parentWidget()->font();
+    const QString strShown = QString(text()).remove(u'&');
+    const int nRoom = ContentsSize().width() - 4;
+    while (QFontMetrics(font).horizontalAdvance(strShown) > nRoom && font.pointSizeF() > 5.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != this->font())
+        setFont(font);
+}

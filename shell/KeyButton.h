@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPushButton>
+
+struct KeyInfo;
+
+// A key of the keypad form. A text key shows its text; an icon key shows only
+// its face, and its text, though never drawn, still gives it a mnemonic.
+// Enter presses the key that has the focus, as Space does.
+class CKeyButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    CKeyButton(const KeyInfo& key, QWidget* pParent);
+
+    const KeyInfo& Key() const { return m_key; }
+
+    // The icon face shown (132 to 178), 0 while none is set.
+    int Face() const { return m_nFace; }
+    void SetFace(int nIcon);
+    // "&" marks the mnemonic.
+    void SetKeyText(const QString& strText);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    bool ShowsText() const;
+    QSize ContentsSize() const;
+    void FitText();
+    void UpdateAccessibleName();
+
+    const KeyInfo& m_key;
+    int m_nFace = 0;
+};

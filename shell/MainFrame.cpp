@@ -1,0 +1,139 @@
+#include "shell/MainFrame.h"
+
+#include "shell/CalculatorApp.h"
+#include "shell/CalculatorDoc.h"
+#include "shell/CalculatorForm.h"
+#include "shell/Faces.h"
+#include "shell/LockKeys.h"
+#include "shell/Profile.h"
+#include "shell/ProgramInfo.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
+#include <QWindow>
+
+CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
+    : m_bTopmost(app.Profile().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 0))
+    , m_pApp(&app)
+    , m_doc(doc)
+{
+    setWindowIcon(FaceIcon(128));
+    CreateStatusBar();
+    CreateMenus();
+    CreateDocumentKeys();
+    m_pForm = new CCalculatorForm(Engine(), *this, this);
+    setCentralWidget(m_pForm);
+    RemoveSizingFrame();
+    if (m_bTopmost == 1)
+        ApplyTopmost();
+    connect(&m_doc, &CCalculatorDoc::TitleChanged, this, &CMainFrame::UpdateCaption);
+    UpdateCaption();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CCalculatorEngine& CMainFrame::Engine() const
+{
+    return *m_doc.m_pEngine;
+}
+
+// Pane 0 takes the rest of the bar; the indicators are as wide as their
+// texts, the first of them half as wide.
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* pStatusBar = statusBar();
+    pStatusBar->setSizeGripEnabled(false);
+    const char* indicators[] = {"CAP", "NUM", "SCRL"};
+    for (std::size_t nPane = 0; nPane < m_panes.size(); ++nPane) {
+        auto* pPane = new QLabel(pStatusBar);
+        pPane->setObjectName(QStringLiteral("pane%1").arg(nPane));
+        pPane->setTextFormat(Qt::PlainText);
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (nPane == 0) {
+            // Long texts are cut off rather than widening the window.
+            pPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            pPane->setMinimumWidth(0);
+            pStatusBar->addWidget(pPane, 1);
+        } else {
+            pPane->setText(QString::fromLatin1(indicators[nPane - 1]));
+            int nWidth = pPane->sizeHint().width();
+            if (nPane == 1)
+                nWidth /= 2;
+            pPane->setFixedWidth(nWidth);
+            pPane->clear();
+            pStatusBar->addPermanentWidget(pPane);
+        }
+        m_panes[nPane] = pPane;
+    }
+    SetPaneText0(QStringLiteral("Ready"));
+
+    m_pLockKeys = new CLockKeys(this);
+    connect(m_pLockKeys, &CLockKeys::Changed, this, &CMainFrame::UpdateIndicators);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    m_panes[1]->setText(m_pLockKeys->CapsLock() ? QStringLiteral("CAP") : QString());
+    m_panes[2]->setText(m_pLockKeys->NumLock() ? QStringLiteral("NUM") : QString());
+    m_panes[3]->setText(m_pLockKeys->ScrollLock() ? QStringLiteral("SCRL") : QString());
+}
+
+void CMainFrame::SetPaneText0(const QString& strText)
+{
+    m_panes[0]->setText(strText);
+}
+
+QString CMainFrame::GetPaneText0() const
+{
+    return m_panes[0]->text();
+}
+
+QString CMainFrame::GetPaneText(int nPane) const
+{
+    if (nPane < 0 || nPane >= static_cast<int>(m_panes.size()))
+        return QString();
+    return m_panes[static_cast<std::size_t>(nPane)]->text();
+}
+
+// Caption, system menu and minimise box; no sizing border, no maximise box.
+// The window keeps the size of the form and its bars.
+void CMainFrame::RemoveSizingFrame()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Puts the window into the topmost band or takes it out, as m_bTopmost says,
+// without moving, resizing or hiding it.
+void CMainFrame::ApplyTopmost()
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_bTopmost == 1);
+    if (QWindow* pWindow = windowHandle()) {
+        overrideWindowFlags(flags);
+        pWindow->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void CMainFrame::UpdateCaption()
+{
+    QString strTitle = m_doc.GetTitle() + QStringLiteral(" - ") + QString::fromLatin1(szAppName);
+    // "[*]" would be taken for the modified-document mark.
+    strTitle.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(strTitle);
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    // Menu prompts reach pane 0 through the menus' own signals; the status
+    // bar's temporary messages would hide the panes.
+    if (pEvent->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(pEvent);
+}

@@ -1,0 +1,351 @@
+// Start-up with what the settings file holds, read through the real
+// QSettings profile in a settings folder of the test's own.
+
+#include "MemoryProfile.h"
+
+#include "engine/CalculatorEngine.h"
+#include "shell/CalculatorApp.h"
+#include "shell/CalculatorDoc.h"
+#include "shell/CalculatorForm.h"
+#include "shell/Commands.h"
+#include "shell/MainFrame.h"
+#include "shell/SettingsProfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace
+{
+QString SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zentrel Software");
+}
+
+QString SettingsFile()
+{
+    return SettingsFolder() + QStringLiteral("/Quibbo Scientific.conf");
+}
+
+void RemoveSettings()
+{
+    const QFileInfo folder(SettingsFolder());
+    if (folder.isDir())
+        QDir(SettingsFolder()).removeRecursively();
+    else if (folder.exists())
+        QFile::remove(SettingsFolder());
+}
+
+void WriteSettingsFile(const QByteArray& contents)
+{
+    QVERIFY(QDir().mkpath(SettingsFolder()));
+    QFile file(SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+QByteArray ReadSettingsFile()
+{
+    QFile file(SettingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// The value in the settings file, or -1000 when it holds none.
+int StoredValue(const QString& strKey)
+{
+    const QSettings settings(SettingsFile(), QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("Settings/") + strKey);
+    bool bInteger = false;
+    const int nValue = value.toInt(&bInteger);
+    return value.isValid() && bInteger ? nValue : -1000;
+}
+
+const int resolutionItems[] = {ID_RESOLUTION_2, ID_RESOLUTION_4, ID_RESOLUTION_6, ID_RESOLUTION_MAX};
+
+// The Resolution item whose check mark the Settings menu shows, 0 for none.
+int CheckedResolution(CMainFrame& frame)
+{
+    int nChecked = 0;
+    for (const int nCommand : resolutionItems) {
+        if (frame.IsCommandChecked(nCommand)) {
+            if (nChecked != 0)
+                return -1;
+            nChecked = nCommand;
+        }
+    }
+    return nChecked;
+}
+
+// Presses the keys of "1 / 3 =" and returns the display.
+QString OneThird(CCalculatorForm& form)
+{
+    CCalculatorView& view = form.View();
+    view.On1();
+    view.OnDivide();
+    view.On3();
+    view.OnEquals();
+    return QString::fromStdString(form.GetDisplayText());
+}
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase() { RemoveSettings(); }
+
+    void storedValues_data();
+    void storedValues();
+    void startupReadsInOrderAndWritesNothing();
+    void storedPrecisionFormatsResults_data();
+    void storedPrecisionFormatsResults();
+    void damagedSettingsGiveDefaults_data();
+    void damagedSettingsGiveDefaults();
+    void unwritableSettingsFolderIsIgnored();
+    void commandsWriteTheSettingsFile();
+    void storedOffValueCountsAsOffAndFirstCommandTurnsOn();
+};
+
+void StartupTest::init()
+{
+    RemoveSettings();
+    // QSettings keeps writes that failed pending in a cache of its own, to
+    // go out with the next write that works. Let them go out now, into a
+    // file that is removed, so that no test sees another's leftovers.
+    QSettings(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific")).sync();
+    RemoveSettings();
+}
+
+void StartupTest::storedValues_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("precedence");
+    QTest::addColumn<int>("topmost");
+    QTest::addColumn<int>("checkedResolution");
+
+    QTest::newRow("no settings file: 14, precedence on, not topmost") << QByteArray() << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision 6 checks 00.xxxxxx") << QByteArray("[Settings]\nPrecision=6\n") << 6 << 1 << 0 << int(ID_RESOLUTION_6);
+    QTest::newRow("Precision 2 checks 00.xx") << QByteArray("[Settings]\nPrecision=2\n") << 2 << 1 << 0 << int(ID_RESOLUTION_2);
+    QTest::newRow("Precision 8 is kept and checks no item") << QByteArray("[Settings]\nPrecision=8\n") << 8 << 1 << 0 << 0;
+    QTest::newRow("Precision -3 is kept and checks no item") << QByteArray("[Settings]\nPrecision=-3\n") << -3 << 1 << 0 << 0;
+    QTest::newRow("Precision not a number: default") << QByteArray("[Settings]\nPrecision=garbage\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision with trailing letters: default") << QByteArray("[Settings]\nPrecision=6x\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision beyond int: default") << QByteArray("[Settings]\nPrecision=99999999999\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precedence 0") << QByteArray("[Settings]\nPrecedence=0\n") << 14 << 0 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precedence 7 is kept") << QByteArray("[Settings]\nPrecedence=7\n") << 14 << 7 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Topmost 1") << QByteArray("[Settings]\nTopmost=1\n") << 14 << 1 << 1 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Topmost 2 is kept, means off") << QByteArray("[Settings]\nTopmost=2\n") << 14 << 1 << 2 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("all three") << QByteArray("[Settings]\nPrecision=4\nPrecedence=0\nTopmost=1\n") << 4 << 0 << 1 << int(ID_RESOLUTION_4);
+    QTest::newRow("other sections are not ours") << QByteArray("[Other]\nPrecision=6\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+}
+
+void StartupTest::storedValues()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, precision);
+    QFETCH(int, precedence);
+    QFETCH(int, topmost);
+    QFETCH(int, checkedResolution);
+
+    if (!contents.isNull())
+        WriteSettingsFile(contents);
+
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
+
+    QCOMPARE(engine.m_nPrecision, precision);
+    QCOMPARE(engine.m_bPrecedence, precedence);
+    QCOMPARE(frame.m_bTopmost, topmost);
+    QCOMPARE(CheckedResolution(frame), checkedResolution);
+    QCOMPARE(frame.IsCommandChecked(ID_USE_ORDER_OF_PRECEDENCE), precedence == 1);
+    QCOMPARE(frame.IsCommandChecked(ID_MAKE_TOPMOST_WINDOW), topmost == 1);
+    QCOMPARE(frame.windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost == 1);
+    QVERIFY(frame.isVisible());
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Ready"));
+    QCOMPARE(QString::fromStdString(frame.Form().GetDisplayText()), QStringLiteral("0"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral(" - Quibbo Scientific"));
+}
+
+void StartupTest::startupReadsInOrderAndWritesNothing()
+{
+    CMemoryProfile profile;
+    {
+        CCalculatorApp app(profile);
+        QVERIFY(app.InitInstance());
+        app.MainFrame()->close();
+    }
+    const QStringList expected = {
+        QStringLiteral("read Settings/Precedence"),
+        QStringLiteral("read Settings/Precision"),
+        QStringLiteral("read Settings/Topmost"),
+    };
+    QCOMPARE(profile.m_log, expected);
+
+    // Nor does the real profile create a file at start-up or exit.
+    {
+        CSettingsProfile settingsProfile;
+        CCalculatorApp app(settingsProfile);
+        QVERIFY(app.InitInstance());
+        app.MainFrame()->close();
+    }
+    QVERIFY(!QFileInfo::exists(SettingsFile()));
+}
+
+void StartupTest::storedPrecisionFormatsResults_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("Precision 2") << QByteArray("[Settings]\nPrecision=2\n") << QStringLiteral("0.33");
+    QTest::newRow("Precision 6") << QByteArray("[Settings]\nPrecision=6\n") << QStringLiteral("0.333333");
+    QTest::newRow("Precision 8 formats as Max") << QByteArray("[Settings]\nPrecision=8\n") << QStringLiteral("0.3333333333333");
+}
+
+// The engine the settings went into is the one the keys work on.
+void StartupTest::storedPrecisionFormatsResults()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, display);
+
+    WriteSettingsFile(contents);
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(OneThird(app.MainFrame()->Form()), display);
+}
+
+void StartupTest::damagedSettingsGiveDefaults_data()
+{
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("settings file is binary junk") << QStringLiteral("junk");
+    QTest::newRow("settings file is cut off in a section name") << QStringLiteral("cut");
+    QTest::newRow("settings file is a folder") << QStringLiteral("folder");
+}
+
+// A settings file that cannot be read starts the program with the defaults,
+// and the Settings commands still work for the run.
+void StartupTest::damagedSettingsGiveDefaults()
+{
+    QFETCH(QString, damage);
+
+    if (damage == QLatin1String("junk")) {
+        QByteArray junk;
+        for (int n = 0; n < 4096; ++n)
+            junk.append(static_cast<char>((n * 7919 + 13) % 256));
+        WriteSettingsFile(junk);
+    } else if (damage == QLatin1String("cut")) {
+        WriteSettingsFile(QByteArray("[Sett\x01", 6));
+    } else {
+        QVERIFY(QDir().mkpath(SettingsFile()));
+    }
+
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
+    QCOMPARE(engine.m_nPrecision, 14);
+    QCOMPARE(engine.m_bPrecedence, 1);
+    QCOMPARE(frame.m_bTopmost, 0);
+
+    frame.OnCommand(ID_RESOLUTION_4);
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    QCOMPARE(engine.m_nPrecision, 4);
+    QCOMPARE(engine.m_bPrecedence, 0);
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 4"));
+}
+
+// Writes that cannot reach the disk neither stop nor stall the commands.
+void StartupTest::unwritableSettingsFolderIsIgnored()
+{
+    // The folder's name is taken by a file, so the folder cannot be made:
+    // this holds even for a user who may write anywhere.
+    QFile blocker(SettingsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    CSettingsProfile profile;
+    QVERIFY(!profile.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), 2));
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+
+    QElapsedTimer timer;
+    timer.start();
+    frame.OnCommand(ID_RESOLUTION_2);
+    frame.OnCommand(ID_MAKE_TOPMOST_WINDOW);
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    QVERIFY2(timer.elapsed() < 2000, "profile writes stalled the commands");
+
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 2);
+    QCOMPARE(frame.m_bTopmost, 1);
+    QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, 0);
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 2"));
+    QVERIFY(QFileInfo(SettingsFolder()).isFile());
+}
+
+void StartupTest::commandsWriteTheSettingsFile()
+{
+    {
+        CSettingsProfile profile;
+        CCalculatorApp app(profile);
+        QVERIFY(app.InitInstance());
+        CMainFrame& frame = *app.MainFrame();
+        frame.OnCommand(ID_RESOLUTION_6);
+        // Written at once, not at exit.
+        QCOMPARE(StoredValue(QStringLiteral("Precision")), 6);
+        QCOMPARE(StoredValue(QStringLiteral("Precedence")), -1000);
+        frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+        QCOMPARE(StoredValue(QStringLiteral("Precedence")), 0);
+        frame.OnCommand(ID_MAKE_TOPMOST_WINDOW);
+        QCOMPARE(StoredValue(QStringLiteral("Topmost")), 1);
+        frame.OnCommand(ID_RESOLUTION_MAX);
+        QCOMPARE(StoredValue(QStringLiteral("Precision")), 14);
+    }
+    QVERIFY(ReadSettingsFile().contains("[Settings]"));
+
+    // The next run starts with what was stored.
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 14);
+    QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, 0);
+    QCOMPARE(app.MainFrame()->m_bTopmost, 1);
+    QVERIFY(app.MainFrame()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Only 1 counts as on; the first command after an odd stored value turns
+// the setting on and stores 1.
+void StartupTest::storedOffValueCountsAsOffAndFirstCommandTurnsOn()
+{
+    WriteSettingsFile("[Settings]\nPrecedence=5\nTopmost=-1\n");
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    QVERIFY(!frame.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    frame.OnCommand(ID_MAKE_TOPMOST_WINDOW);
+    QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, 1);
+    QCOMPARE(frame.m_bTopmost, 1);
+    QCOMPARE(StoredValue(QStringLiteral("Precedence")), 1);
+    QCOMPARE(StoredValue(QStringLiteral("Topmost")), 1);
+    QVERIFY(frame.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

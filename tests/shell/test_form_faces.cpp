@@ -1,0 +1,336 @@
+// The faces of the keys: the starting set, the four writers (initial update,
+// Show Accelerator Keys, INV, degrees/radians) and the face images themselves.
+
+#include "test_form_fixture.h"
+
+#include "shell/Faces.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+
+#include <map>
+
+using namespace Control;
+
+namespace
+{
+using Faces = std::map<int, int>;
+
+const Faces startingFaces = {{nMS, 132}, {nMR, 133}, {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140},
+                             {nPi, 141}, {nDegRad, 142}, {nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150},
+                             {nCos, 152}, {nTan, 154}, {nOpen, 157}, {nClose, 158}};
+const Faces markedFaces = {{nMS, 134}, {nMR, 135}, {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},
+                           {nPi, 166}, {nDegRad, 172}, {nInv, 176}, {nLog, 167}, {nLn, 168}, {nSin, 169},
+                           {nCos, 170}, {nTan, 171}, {nOpen, 177}, {nClose, 178}};
+const Faces inverseFaces = {{nInv, 145}, {nLog, 147}, {nLn, 149}, {nSin, 151}, {nCos, 153},
+                            {nTan, 155}, {nSci, 156}, {nPower, 159}, {nSquare, 160}};
+
+using Texts = std::map<int, QString>;
+const Texts templateTexts = {{nSign, "+/-"}, {n0, "0"}, {n1, "1"}, {n2, "2"}, {n3, "3"}, {n4, "4"}, {n5, "5"}, {n6, "6"},
+                             {n7, "7"}, {n8, "8"}, {n9, "9"}, {nClear, "Clear"}, {nPoint, "."}, {nPlus, "+"}, {nMinus, "-"},
+                             {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"}, {nSqrt, "SqRt"}, {nEquals, "="},
+                             {nPercent, "%"}, {nBackspace, "<--"}};
+const Texts markedTexts = {{nSign, "+/-F9"}, {n0, "&0"}, {n1, "&1"}, {n2, "&2"}, {n3, "&3"}, {n4, "&4"}, {n5, "&5"},
+                           {n6, "&6"}, {n7, "&7"}, {n8, "&8"}, {n9, "&9"}, {nClear, "&Clear"}, {nPoint, "&."},
+                           {nPlus, "&+"}, {nMinus, "&-"}, {nTimes, "&*"}, {nDivide, "&/"}, {nReciprocal, "1/&x"},
+                           {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"}, {nBackspace, "<--"}};
+
+// Every key of `expected` shows that face; the report names the keys that do not.
+QString FaceMismatches(const FormWindow& window, const Faces& expected)
+{
+    QStringList mismatches;
+    for (const auto& [nControl, nIcon] : expected)
+        if (window.Key(nControl)->Face() != nIcon)
+            mismatches << QStringLiteral("%1 shows %2, not %3").arg(nControl).arg(window.Key(nControl)->Face()).arg(nIcon);
+    return mismatches.join(QStringLiteral("; "));
+}
+
+QString TextMismatches(const FormWindow& window, const Texts& expected)
+{
+    QStringList mismatches;
+    for (const auto& [nControl, strText] : expected)
+        if (window.Key(nControl)->text() != strText)
+            mismatches << QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(nControl).arg(window.Key(nControl)->text(), strText);
+    return mismatches.join(QStringLiteral("; "));
+}
+
+Faces With(Faces faces, const Faces& changes)
+{
+    for (const auto& [nControl, nIcon] : changes)
+        faces[nControl] = nIcon;
+    return faces;
+}
+
+// The opaque pixels of an image, and how many of them are mostly red, mostly
+// blue, or darker than mid-grey.
+struct Ink
+{
+    explicit Ink(const QImage& image)
+    {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+            {
+                const QColor c = QColor::fromRgba(argb.pixel(x, y));
+                if (c.alpha() < 160)
+                    continue;
+                ++nOpaque;
+                nRed += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+                nBlue += c.blue() > c.red() + 60 && c.blue() > c.green() + 60;
+                nDark += c.lightness() < 128;
+            }
+    }
+    int nOpaque = 0;
+    int nRed = 0;
+    int nBlue = 0;
+    int nDark = 0;
+};
+
+const QSize faceSize(34, 16);
+} // namespace
+
+class FormFacesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startingFacesAfterInitialUpdate();
+    void inverseKeySwitchesNineFaces();
+    void angleKeyNamesTheMode();
+    void showAcceleratorKeysOnAndOff();
+    void inverseWhileMarksShownDropsTheirMarks();
+    void marksInRadiansShowDegrees();
+    void newDocumentRestoresStartingFacesOnly();
+    void iconKeyShowsOnlyItsIcon();
+
+    void everyFaceIsDrawn_data();
+    void everyFaceIsDrawn();
+    void facesHaveTheirColours();
+    void markedFaceUnderlinesALetter();
+    void plainFacesFollowTheTheme();
+    void facesAreDrawnAtDevicePixelsAndReused();
+};
+
+void FormFacesTest::startingFacesAfterInitialUpdate()
+{
+    FormWindow window;
+    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+    QCOMPARE(TextMismatches(window, templateTexts), QString());
+    QCOMPARE(window.DisplayText(), QStringLiteral("0"));
+    QVERIFY(!window.pForm->AcceleratorsShown());
+    // Text keys show no icon.
+    QCOMPARE(window.Key(nEquals)->Face(), 0);
+    QVERIFY(window.Key(nEquals)->icon().isNull());
+}
+
+void FormFacesTest::inverseKeySwitchesNineFaces()
+{
+    FormWindow window;
+    window.Click(nInv);
+    QCOMPARE(FaceMismatches(window, With(startingFaces, inverseFaces)), QString());
+    window.Click(nInv);
+    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+}
+
+void FormFacesTest::angleKeyNamesTheMode()
+{
+    FormWindow window;
+    window.Click(nDegRad);
+    QCOMPARE(window.Key(nDegRad)->Face(), 143);
+    window.Click(nDegRad);
+    QCOMPARE(window.Key(nDegRad)->Face(), 142);
+}
+
+void FormFacesTest::showAcceleratorKeysOnAndOff()
+{
+    FormWindow window;
+    window.Click({n4, n2});
+    const QString strStatus = window.statusLine.GetPaneText0();
+
+    window.pForm->OnShowAcceleratorKeys();
+    QVERIFY(window.pForm->AcceleratorsShown());
+    QCOMPARE(FaceMismatches(window, markedFaces), QString());
+    QCOMPARE(TextMismatches(window, markedTexts), QString());
+
+    window.pForm->OnShowAcceleratorKeys();
+    QVERIFY(!window.pForm->AcceleratorsShown());
+    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+    QCOMPARE(TextMismatches(window, templateTexts), QString());
+
+    QCOMPARE(window.DisplayText(), QStringLiteral("42"));
+    QCOMPARE(window.statusLine.GetPaneText0(), strStatus);
+}
+
+void FormFacesTest::inverseWhileMarksShownDropsTheirMarks()
+{
+    FormWindow window;
+    window.pForm->OnShowAcceleratorKeys();
+    window.Click(nInv);
+    QCOMPARE(FaceMismatches(window, With(markedFaces, inverseFaces)), QString());
+    window.Click(nInv);
+    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150}, {nCos, 152},
+                                                       {nTan, 154}, {nSci, 139}, {nPower, 140}, {nSquare, 138}})),
+             QString());
+    QCOMPARE(TextMismatches(window, markedTexts), QString());
+}
+
+void FormFacesTest::marksInRadiansShowDegrees()
+{
+    FormWindow window;
+    window.Click({nDegRad, nInv});
+    window.pForm->OnShowAcceleratorKeys();
+    QCOMPARE(FaceMismatches(window, markedFaces), QString());
+    // The engine stays in radians and INV mode whatever the faces say.
+    QCOMPARE(window.engine.m_nAngleMode, 0);
+    QCOMPARE(window.engine.m_bInverse, 1);
+    window.Click(nDegRad);
+    QCOMPARE(window.Key(nDegRad)->Face(), 142);
+    QCOMPARE(window.engine.m_nAngleMode, 1);
+}
+
+void FormFacesTest::newDocumentRestoresStartingFacesOnly()
+{
+    FormWindow window;
+    window.Click({n7, nInv, nDegRad});
+    window.pForm->OnShowAcceleratorKeys();
+
+    window.pForm->OnInitialUpdate(); // as after Ctrl+N
+    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+    QCOMPARE(TextMismatches(window, markedTexts), QString());
+    QVERIFY(window.pForm->AcceleratorsShown());
+    QCOMPARE(window.DisplayText(), QStringLiteral("0"));
+    QCOMPARE(window.engine.m_bInverse, 1);
+    QCOMPARE(window.engine.m_nAngleMode, 0);
+
+    window.pForm->OnShowAcceleratorKeys();
+    QVERIFY(!window.pForm->AcceleratorsShown());
+    QCOMPARE(TextMismatches(window, templateTexts), QString());
+    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+}
+
+// The square-root key keeps the text "SqRt" (its mnemonic) and draws only its
+// face: it looks the same with the text taken away.
+void FormFacesTest::iconKeyShowsOnlyItsIcon()
+{
+    FormWindow window;
+    window.pForm->OnShowAcceleratorKeys();
+    CKeyButton* pKey = window.Key(nSqrt);
+    QCOMPARE(pKey->text(), QStringLiteral("S&qRt"));
+    const QImage withText = pKey->grab().toImage();
+    pKey->setText(QString());
+    QCOMPARE(pKey->grab().toImage(), withText);
+
+    // A text key does show its text.
+    CKeyButton* pTextKey = window.Key(nClear);
+    const QImage clear = pTextKey->grab().toImage();
+    pTextKey->setText(QString());
+    QVERIFY(pTextKey->grab().toImage() != clear);
+}
+
+void FormFacesTest::everyFaceIsDrawn_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("application icon") << 128 << true;
+    for (int nIcon = 132; nIcon <= 178; ++nIcon)
+        QTest::addRow("%d", nIcon) << nIcon << (nIcon != 165);
+    for (const int nIcon : {0, 127, 129, 131, 179})
+        QTest::addRow("no face %d", nIcon) << nIcon << false;
+}
+
+void FormFacesTest::everyFaceIsDrawn()
+{
+    QFETCH(int, icon);
+    QFETCH(bool, exists);
+    const QIcon face = FaceIcon(icon);
+    QCOMPARE(!face.isNull(), exists);
+    QCOMPARE(!FaceName(icon).isEmpty(), exists);
+    if (!exists)
+        return;
+    const QSize size = icon == 128 ? QSize(32, 32) : faceSize;
+    const Ink ink(face.pixmap(size).toImage());
+    QVERIFY2(ink.nOpaque >= 5, qPrintable(QStringLiteral("%1 opaque pixels").arg(ink.nOpaque)));
+}
+
+void FormFacesTest::facesHaveTheirColours()
+{
+    // MS and MR dark red, pi blue, the inverse faces red, the rest the text colour.
+    for (const int nIcon : {132, 133, 134, 135, 145, 147, 149, 151, 153, 155, 156, 159, 160})
+    {
+        const Ink ink(FaceIcon(nIcon).pixmap(faceSize).toImage());
+        QVERIFY2(ink.nRed * 2 > ink.nOpaque, qPrintable(QString::number(nIcon)));
+    }
+    const Ink pi(FaceIcon(141).pixmap(faceSize).toImage());
+    QVERIFY(pi.nBlue * 2 > pi.nOpaque);
+    for (const int nIcon : {136, 138, 144, 146, 150, 157, 166, 176})
+    {
+        const Ink ink(FaceIcon(nIcon).pixmap(faceSize).toImage());
+        QVERIFY2(ink.nRed == 0 && ink.nBlue == 0, qPrintable(QString::number(nIcon)));
+    }
+}
+
+// The marked faces are the plain ones with one letter underlined: the same
+// text, plus a line under it.
+void FormFacesTest::markedFaceUnderlinesALetter()
+{
+    const QImage plain = FaceIcon(132).pixmap(faceSize).toImage();
+    const QImage marked = FaceIcon(134).pixmap(faceSize).toImage();
+    const Ink plainInk(plain);
+    const Ink markedInk(marked);
+    QVERIFY(markedInk.nOpaque > plainInk.nOpaque);
+    // "MS" and "M&S": the S gets the line, the M does not.
+    const auto lowestInkRow = [](const QImage& image, int nFromX, int nToX) {
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = nFromX; x < nToX; ++x)
+                if (qAlpha(image.pixel(x, y)) > 160)
+                    return y;
+        return -1;
+    };
+    const int nMid = faceSize.width() / 2;
+    QCOMPARE(lowestInkRow(marked, 0, nMid - 2), lowestInkRow(plain, 0, nMid - 2));
+    QVERIFY(lowestInkRow(marked, nMid + 2, faceSize.width()) > lowestInkRow(plain, nMid + 2, faceSize.width()));
+}
+
+void FormFacesTest::plainFacesFollowTheTheme()
+{
+    const QPalette original = QGuiApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    QGuiApplication::setPalette(dark);
+    const Ink light(FaceIcon(146).pixmap(faceSize).toImage());
+    const Ink red(FaceIcon(147).pixmap(faceSize).toImage());
+    const Ink darkRed(FaceIcon(132).pixmap(faceSize).toImage());
+    QGuiApplication::setPalette(original);
+
+    // Light letters on the dark button; the coloured faces stay coloured but
+    // light enough to read.
+    QCOMPARE(light.nDark, 0);
+    QVERIFY(red.nRed * 2 > red.nOpaque);
+    QCOMPARE(red.nDark, 0);
+    QVERIFY(darkRed.nRed * 2 > darkRed.nOpaque);
+    QCOMPARE(darkRed.nDark, 0);
+
+    const Ink normal(FaceIcon(146).pixmap(faceSize).toImage());
+    QVERIFY(normal.nDark * 2 > normal.nOpaque);
+}
+
+void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()
+{
+    const QIcon face = FaceIcon(151);
+    const QPixmap doubled = face.pixmap(faceSize, 2.0);
+    QCOMPARE(doubled.size(), faceSize * 2);
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    // Drawn afresh on the finer grid, not the normal image enlarged.
+    const QImage fine = doubled.toImage();
+    const QImage coarse = face.pixmap(faceSize, 1.0).toImage().scaled(faceSize * 2);
+    QVERIFY(fine != coarse);
+
+    // Drawn once: a second request, even through another icon of the same
+    // face, is the same pixmap.
+    QCOMPARE(FaceIcon(151).pixmap(faceSize).cacheKey(), face.pixmap(faceSize).cacheKey());
+}
+
+QTEST_MAIN(FormFacesTest)
+#include "test_form_faces.moc"

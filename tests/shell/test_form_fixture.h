@@ -1,0 +1,103 @@
+#pragma once
+
+// A keypad form in a plain main window with a status line of its own, shown
+// and active, as the frame has it after start-up.
+
+#include "engine/CalculatorEngine.h"
+#include "keypad/CalculatorView.h"
+#include "keypad/KeyTable.h"
+#include "shell/CalculatorForm.h"
+#include "shell/FormDisplay.h"
+#include "shell/KeyButton.h"
+#include "shell/StatusLine.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+
+class CFakeStatusLine : public IStatusLine
+{
+public:
+    void SetPaneText0(const QString& strText) override { m_strText = strText; }
+    QString GetPaneText0() const override { return m_strText; }
+
+private:
+    QString m_strText = QStringLiteral("Ready");
+};
+
+struct FormWindow
+{
+    FormWindow()
+    {
+        pForm = new CCalculatorForm(engine, statusLine, &frame);
+        frame.setCentralWidget(pForm);
+        frame.statusBar();
+        frame.resize(640, 480);
+        pForm->OnInitialUpdate();
+        frame.show();
+        frame.activateWindow();
+        bActive = QTest::qWaitForWindowActive(&frame);
+    }
+
+    CKeyButton* Key(int nControl) const { return pForm->Key(nControl); }
+    CFormDisplay* Display() const { return pForm->Display(); }
+    QString DisplayText() const { return pForm->Display()->text(); }
+
+    void Click(int nControl) const { QTest::mouseClick(Key(nControl), Qt::LeftButton); }
+    void Click(std::initializer_list<int> controls) const
+    {
+        for (const int nControl : controls)
+            Click(nControl);
+    }
+    // The key's handler, called as a click would, but without moving the focus.
+    void Handle(int nControl) { (pForm->View().*FindKey(nControl)->pfnHandler)(); }
+    void Handle(std::initializer_list<int> controls)
+    {
+        for (const int nControl : controls)
+            Handle(nControl);
+    }
+
+    // Gives the control the keyboard focus and waits until it has it.
+    bool Focus(QWidget* pControl) const
+    {
+        pControl->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([pControl] { return pControl->hasFocus(); });
+    }
+
+    // Everything a key can change: the display, status pane 0, the engine's
+    // calculation, memory and modes, the operator flag and every key's face.
+    QString Fingerprint() const
+    {
+        const CCalculatorEngine& e = engine;
+        QStringList parts{DisplayText(), statusLine.GetPaneText0(), QString::fromStdString(e.m_strEntry),
+                          QString::number(e.m_nLevel), QString::number(e.m_dMemory, 'g', 17), QString::number(e.m_bInverse),
+                          QString::number(e.m_nAngleMode), QString::number(e.m_bFunctionPending), QString::number(g_bOperatorLast)};
+        for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
+            for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
+                parts << QString::number(e.m_nOperator[nLevel][nSlot]) << QString::number(e.m_dOperand[nLevel][nSlot], 'g', 17);
+        for (const KeyInfo& key : KeyTable())
+            if (const CKeyButton* pKey = Key(key.nControl))
+                parts << QString::number(pKey->Face()) + pKey->text();
+        return parts.join(u'|');
+    }
+
+    CCalculatorEngine engine;
+    CFakeStatusLine statusLine;
+    QMainWindow frame;
+    CCalculatorForm* pForm = nullptr;
+    bool bActive = false;
+};
+
+// Control numbers, named as the keys read.
+namespace Control
+{
+constexpr int n1 = 1001, n2 = 1003, n3 = 1004, n4 = 1005, n5 = 1006, n6 = 1007, n7 = 1008, n8 = 1009, n9 = 1010, n0 = 1011;
+constexpr int nMinus = 1012, nPlus = 1013, nTimes = 1014, nDivide = 1015, nPoint = 1016, nSign = 1017, nClear = 1018;
+constexpr int nEquals = 1019, nReciprocal = 1020, nSqrt = 1021, nMS = 1022, nMR = 1023, nDisplay = 1026, nSci = 1028;
+constexpr int nSquare = 1029, nPower = 1031, nPercent = 1032, nPi = 1033, nLog = 1034, nLn = 1035, nSin = 1036;
+constexpr int nCos = 1037, nBackspace = 1038, nTan = 1039, nInv = 1040, nOpen = 1041, nClose = 1042, nDegRad = 1043;
+} // namespace Control

@@ -1,0 +1,173 @@
+// The keypad form's layout: dialog units, the controls' places, the display
+// field, and fitting the frame to the form.
+
+#include "test_form_fixture.h"
+
+#include "shell/DialogUnits.h"
+#include "shell/FormFont.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+
+using namespace Control;
+
+class FormLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogUnitsFollowTheFont();
+    void formFontIsSansSerifAtEightPoints();
+    void formIsItsTemplateSize();
+    void controlsSitAtTheirDialogUnits_data();
+    void controlsSitAtTheirDialogUnits();
+    void displayFieldIsRightAlignedAndBordered();
+    void initialUpdateShrinksTheFrameToTheForm();
+    void initialUpdateNeverGrowsTheFrame();
+    void formWithoutFrameStillStarts();
+};
+
+void FormLayoutTest::dialogUnitsFollowTheFont()
+{
+    for (const int nPoints : {8, 12})
+    {
+        QFont font = FormFont();
+        font.setPointSize(nPoints);
+        const CDialogUnits units(font);
+        const QFontMetrics metrics(font);
+        QCOMPARE(units.BaseHeight(), metrics.height());
+        QVERIFY(units.BaseWidth() > 0);
+        // Four horizontal units are a character, eight vertical ones a line.
+        QCOMPARE(units.X(4), units.BaseWidth());
+        QCOMPARE(units.Y(8), units.BaseHeight());
+        // Halves round up: 162 units of a 7-pixel character are 283.5 pixels.
+        QCOMPARE(units.X(162), (162 * units.BaseWidth() + 2) / 4);
+        // Keys that touch in dialog units touch in pixels, whatever the rounding.
+        const QRect left = units.Rect(6, 118, 25, 16);
+        const QRect right = units.Rect(31, 118, 22, 16);
+        QCOMPARE(left.right() + 1, right.left());
+        QCOMPARE(DialogUnitsToPixels(font, 31, 118, 22, 16), right);
+        QCOMPARE(units.Size(22, 16), QSize(units.X(22), units.Y(16)));
+    }
+    QFont small = FormFont();
+    QFont large = FormFont();
+    large.setPointSize(16);
+    QVERIFY(CDialogUnits(large).X(100) > CDialogUnits(small).X(100));
+}
+
+void FormLayoutTest::formFontIsSansSerifAtEightPoints()
+{
+    const QFont font = FormFont();
+    QCOMPARE(font.pointSize(), 8);
+    QCOMPARE(font.styleHint(), QFont::SansSerif);
+    FormWindow window;
+    QCOMPARE(window.pForm->font(), font);
+    QCOMPARE(window.Key(n5)->font().pointSize(), 8);
+}
+
+void FormLayoutTest::formIsItsTemplateSize()
+{
+    FormWindow window;
+    const CDialogUnits units(window.pForm->font());
+    QCOMPARE(window.pForm->size(), units.Size(162, 158));
+    QCOMPARE(window.pForm->minimumSize(), window.pForm->maximumSize());
+}
+
+void FormLayoutTest::controlsSitAtTheirDialogUnits_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QRect>("units");
+    QTest::newRow("= key, the wide one") << nEquals << QRect(110, 136, 48, 16);
+    QTest::newRow("display") << nDisplay << QRect(7, 8, 148, 15);
+    QTest::newRow("digit 1") << n1 << QRect(6, 118, 22, 16);
+    QTest::newRow("MS, a short key") << nMS << QRect(110, 28, 22, 12);
+    QTest::newRow("square root, 15 high") << nSqrt << QRect(110, 118, 22, 15);
+    QTest::newRow("square, top left icon key") << nSquare << QRect(5, 45, 22, 12);
+    QTest::newRow("deg/rad") << nDegRad << QRect(135, 62, 22, 12);
+    QTest::newRow("backspace") << nBackspace << QRect(135, 81, 22, 16);
+}
+
+void FormLayoutTest::controlsSitAtTheirDialogUnits()
+{
+    QFETCH(int, control);
+    QFETCH(QRect, units);
+    FormWindow window;
+    const CDialogUnits convert(window.pForm->font());
+    const QWidget* pControl = control == nDisplay ? static_cast<QWidget*>(window.Display()) : window.Key(control);
+    QVERIFY(pControl);
+    QCOMPARE(pControl->geometry(), convert.Rect(units.x(), units.y(), units.width(), units.height()));
+}
+
+void FormLayoutTest::displayFieldIsRightAlignedAndBordered()
+{
+    FormWindow window;
+    CFormDisplay* pDisplay = window.Display();
+    QVERIFY(pDisplay->alignment() & Qt::AlignRight);
+    QVERIFY(pDisplay->hasFrame());
+    QVERIFY(!pDisplay->isReadOnly());
+    QVERIFY(pDisplay->focusPolicy() & Qt::TabFocus);
+    // Every control is a tab stop; there is no control 1002.
+    int nControls = 0;
+    for (const QWidget* pChild : window.pForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    {
+        ++nControls;
+        QVERIFY(pChild->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(nControls, 38);
+    QCOMPARE(window.Key(1002), nullptr);
+}
+
+void FormLayoutTest::initialUpdateShrinksTheFrameToTheForm()
+{
+    FormWindow window; // starts at 640 x 480 and fits before it is shown
+    const QSize form = window.pForm->size();
+    const int nStatusHeight = window.frame.statusBar()->sizeHint().height();
+    QCOMPARE(window.frame.width(), form.width());
+    QCOMPARE(window.frame.height(), form.height() + nStatusHeight);
+    QCOMPARE(window.pForm->geometry().topLeft(), QPoint(0, 0));
+
+    // Larger again in one dimension only: that one shrinks back.
+    window.frame.resize(form.width() + 100, window.frame.height());
+    QTRY_COMPARE(window.frame.width(), form.width() + 100);
+    window.pForm->OnInitialUpdate();
+    QTRY_COMPARE(window.frame.width(), form.width());
+    QCOMPARE(window.frame.height(), form.height() + nStatusHeight);
+}
+
+void FormLayoutTest::initialUpdateNeverGrowsTheFrame()
+{
+    CCalculatorEngine engine;
+    CFakeStatusLine statusLine;
+    QMainWindow frame;
+    CCalculatorForm* pForm = new CCalculatorForm(engine, statusLine, &frame);
+    frame.setCentralWidget(pForm);
+    frame.statusBar();
+    // A frame allowed to be smaller than its layout would like.
+    frame.setMinimumSize(1, 1);
+    const QSize form = pForm->size();
+
+    frame.resize(form.width() - 50, form.height() - 50);
+    pForm->OnInitialUpdate();
+    QCOMPARE(frame.size(), QSize(form.width() - 50, form.height() - 50));
+
+    // Wider than the form but too short: the width fits, the height stays.
+    frame.resize(form.width() + 80, form.height() - 50);
+    pForm->OnInitialUpdate();
+    QCOMPARE(frame.size(), QSize(form.width(), form.height() - 50));
+}
+
+void FormLayoutTest::formWithoutFrameStillStarts()
+{
+    CCalculatorEngine engine;
+    CFakeStatusLine statusLine;
+    CCalculatorForm form(engine, statusLine);
+    const QSize size = form.size();
+    form.OnInitialUpdate();
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.Key(nSin)->Face(), 150);
+    QCOMPARE(form.Display()->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(FormLayoutTest)
+#include "test_form_layout.moc"
