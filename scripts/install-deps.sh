@@ -11,7 +11,7 @@ packages=(
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
     xvfb xauth xdotool x11-utils
     fonts-dejavu-core locales
-    desktop-file-utils appstream librsvg2-bin
+    desktop-file-utils appstream librsvg2-bin imagemagick
     dpkg-dev file
 )
 

@@ -1,6 +1,7 @@
 #include "shell/CalculatorApp.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SettingsProfile.h"
+#include "shell/TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     if (const int nStatus = ParseCommandLine(app); nStatus >= 0)
         return nStatus;
 
+    CTerminationSignals terminationSignals;
     CSettingsProfile profile;
     CCalculatorApp calculatorApp(profile);
     if (!calculatorApp.InitInstance())

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# check-package.sh BUILD_DIR VERSION
+#
+# Builds the Debian package of BUILD_DIR into a folder of its own and reads it
+# back: the control fields, dependencies found from the shared libraries the
+# programs link (Qt's widgets among them), and the files under /usr.
+#
+# Exit status 0 on success, 77 when dpkg-deb or dpkg-shlibdeps is missing
+# (the test is then reported as skipped), 1 on failure.
+set -uo pipefail
+
+build=$1
+version=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (Debian package dpkg-dev; scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb=$work/quibbo-scientific_${version}_$arch.deb
+if [ ! -f "$deb" ]; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack wrote no $(basename "$deb")" >&2
+    exit 1
+fi
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = quibbo-scientific ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)', not utils"
+[ "$(field Maintainer)" = "Zentrel Software <support@example.com>" ] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Description | wc -l)" -gt 1 ] || fail "the description has no long part: '$(field Description)'"
+
+depends=$(field Depends)
+echo "Depends: $depends"
+# The package names, without their version conditions.
+depended=$(sed -e 's/ *([^)]*)//g' -e 's/ *, */\n/g' <<<"$depends")
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+    grep -q -x -F -e "$library" <<<"$depended" || fail "Depends lacks $library"
+done
+
+dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$work/contents"
+for file in \
+    ./usr/bin/quibbo-scientific \
+    ./usr/bin/quibbo-keys \
+    ./usr/share/applications/com.example.QuibboScientific.desktop \
+    ./usr/share/metainfo/com.example.QuibboScientific.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/com.example.QuibboScientific.svg \
+    ./usr/share/icons/hicolor/48x48/apps/com.example.QuibboScientific.png \
+    ./usr/share/icons/hicolor/256x256/apps/com.example.QuibboScientific.png \
+    ./usr/share/man/man1/quibbo-scientific.1.gz \
+    ./usr/share/man/man1/quibbo-keys.1.gz; do
+    grep -q -x -F -e "$file" "$work/contents" || fail "the package lacks $file"
+done
+if grep -v -E '^\./usr(/|$)' "$work/contents" | grep -q .; then
+    fail "the package puts files outside /usr: $(grep -v -E '^\./usr(/|$)' "$work/contents" | tr '\n' ' ')"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "$(basename "$deb"): $(wc -l <"$work/contents") entries, $(du -k "$deb" | cut -f1) kB"
