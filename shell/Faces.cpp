@@ -371,8 +371,14 @@ class CApplicationIconEngine final : public QIconEngine
 public:
     void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        QSvgRenderer renderer(ResourcePath());
-        renderer.render(pPainter, rect);
+        Renderer().render(pPainter, rect);
+    }
+
+    // The sizes a window system asks for; without them it would render every
+    // size it might use, up to 128 pixels, when the icon is set.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -387,11 +393,13 @@ public:
     QString key() const override { return QStringLiteral("quibbo-application-icon"); }
 
 private:
-    static QString ResourcePath()
+    // Parsed once and kept for the whole run (never destroyed, so it cannot
+    // outlive the application object it was made under).
+    static QSvgRenderer& Renderer()
     {
-        static const bool bRegistered = (RegisterResources(), true);
-        (void)bRegistered;
-        return QStringLiteral(":/icons/com.example.QuibboScientific.svg");
+        static QSvgRenderer* const pRenderer =
+            (RegisterResources(), new QSvgRenderer(QStringLiteral(":/icons/com.example.QuibboScientific.svg")));
+        return *pRenderer;
     }
 };
 } // namespace

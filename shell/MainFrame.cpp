@@ -19,11 +19,11 @@ CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
     , m_pApp(&app)
     , m_doc(doc)
 {
-    setWindowIcon(FaceIcon(128));
     CreateStatusBar();
     CreateMenus();
     CreateDocumentKeys();
     m_pForm = new CCalculatorForm(Engine(), *this, this);
+    m_pForm->installEventFilter(this);
     setCentralWidget(m_pForm);
     RemoveSizingFrame();
     if (m_bTopmost == 1)
@@ -68,14 +68,32 @@ void CMainFrame::CreateStatusBar()
         m_panes[nPane] = pPane;
     }
     SetPaneText0(QStringLiteral("Ready"));
+}
 
+// The window icon and the lock-key watcher cost a few milliseconds (an SVG
+// rendered at several sizes, a second connection to the X server); neither
+// is needed to show the keypad, so they wait until it has been painted once.
+void CMainFrame::FinishStartUp()
+{
+    setWindowIcon(FaceIcon(128));
     m_pLockKeys = new CLockKeys(this);
     connect(m_pLockKeys, &CLockKeys::Changed, this, &CMainFrame::UpdateIndicators);
     UpdateIndicators();
 }
 
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pForm && pEvent->type() == QEvent::Paint && !m_bStartUpFinished) {
+        m_bStartUpFinished = true;
+        QMetaObject::invokeMethod(this, &CMainFrame::FinishStartUp, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
 void CMainFrame::UpdateIndicators()
 {
+    if (!m_pLockKeys)
+        return;
     m_panes[1]->setText(m_pLockKeys->CapsLock() ? QStringLiteral("CAP") : QString());
     m_panes[2]->setText(m_pLockKeys->NumLock() ? QStringLiteral("NUM") : QString());
     m_panes[3]->setText(m_pLockKeys->ScrollLock() ? QStringLiteral("SCRL") : QString());

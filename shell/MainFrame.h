@@ -67,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     CCalculatorEngine& Engine() const;
@@ -80,12 +81,14 @@ private:
     void UpdateMenu(QMenu* pMenu);
     void UpdateCaption();
     void UpdateIndicators();
+    void FinishStartUp();
     void SaveAs();
 
     CCalculatorApp* m_pApp;
     CCalculatorDoc& m_doc;
     CCalculatorForm* m_pForm = nullptr;
     CLockKeys* m_pLockKeys = nullptr;
+    bool m_bStartUpFinished = false;
     std::array<QLabel*, 4> m_panes{};
     std::map<int, QAction*> m_commands;
 };

@@ -95,7 +95,8 @@ void FrameTest::cleanup()
 void FrameTest::captionShapeAndPanesAtStart()
 {
     QCOMPARE(m_pFrame->windowTitle(), QStringLiteral(" - Quibbo Scientific"));
-    QVERIFY(!m_pFrame->windowIcon().isNull());
+    // Set once the keypad has been painted.
+    QTRY_VERIFY(!m_pFrame->windowIcon().isNull());
     QCOMPARE(m_pFrame->GetPaneText(0), QStringLiteral("Ready"));
     // The offscreen platform cannot tell the lock states: blank indicators.
     for (int nPane = 1; nPane <= 3; ++nPane)
