@@ -106,6 +106,7 @@ private:
     // completes a waiting power or scientific notation, shows m_strDisplay and
     // clears m_bFunctionPending.
     void FinishPendingFunction();
+    void EvaluateClosingLevel();
     // The two halves of ApplyOperator.
     void ApplyAddOrSubtract(int nCode);
     void ApplyMultiplyOrDivide(int nCode);

@@ -80,14 +80,7 @@ void CCalculatorView::OnCloseParen()
                 e.m_nDeferredCount = e.m_nDeferredCount - 1;
             else
                 e.CommitEntry();
-            e.PushOperator(Operation::Marker);
-            Note(e.Evaluate());
-            if (e.m_bResumeSaved == 1)
-            {
-                e.m_bResumeSaved = 0;
-                ResumeSavedOperation(0);
-            }
-            m_window.SetDisplayText(m_strDisplay);
+            EvaluateClosingLevel();
             L = 0;
             e.m_bParenOpen = 0;
             e.m_nPrecedenceState = 1;
@@ -117,14 +110,7 @@ void CCalculatorView::OnCloseParen()
         else
         {
             e.CommitEntry();
-            e.PushOperator(Operation::Marker);
-            Note(e.Evaluate());
-            if (e.m_bResumeSaved == 1)
-            {
-                e.m_bResumeSaved = 0;
-                ResumeSavedOperation(0);
-            }
-            m_window.SetDisplayText(m_strDisplay);
+            EvaluateClosingLevel();
             L = 1;
             e.CommitEntry();
             x[1][0] = x[2][0];
@@ -193,4 +179,19 @@ void CCalculatorView::CompleteAfterParen()
         e.PushOperator(Operation::Marker);
         Show(e.Evaluate());
     }
+}
+
+// Carries out the pending operator of the level being closed, then the + or
+// - the precedence rule put aside on it, and shows the value.
+void CCalculatorView::EvaluateClosingLevel()
+{
+    CCalculatorEngine& e = m_engine;
+    e.PushOperator(Operation::Marker);
+    Note(e.Evaluate());
+    if (e.m_bResumeSaved == 1)
+    {
+        e.m_bResumeSaved = 0;
+        ResumeSavedOperation(0);
+    }
+    m_window.SetDisplayText(m_strDisplay);
 }
