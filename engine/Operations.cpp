@@ -1,5 +1,6 @@
 #include "engine/Operations.h"
 
+#include "engine/CountsAsZero.h"
 #include "engine/NumberText.h"
 
 #include <cmath>
@@ -39,8 +40,8 @@ Result Apply(int nCode, const Operands& o, int nInverse, int nAngleMode)
     case Negate:
         return Value(-1.0 * x);
     case Reciprocal:
-        // 1/0 shows 0 rather than an error; a not-a-number counts as 0 too.
-        return Value(x == 0.0 || std::isnan(x) ? 0.0 : 1.0 / x);
+        // 1/0 shows 0 rather than an error.
+        return Value(CountsAsZero(x) ? 0.0 : 1.0 / x);
     case SquareRoot:
         return Value(std::pow(x, 0.5));
     case Square:

@@ -113,9 +113,6 @@ private:
     // Whether the level above the current one has the marker in slot 0; false
     // at the top level, which has no level above.
     bool NextLevelHasMarker() const;
-    // An operand tested against 0.0 by the operator and parenthesis keys: a
-    // not-a-number passes as 0.0 too.
-    static bool IsZeroOperand(double x);
 
     CCalculatorEngine& m_engine;
     IWindowSystem& m_window;

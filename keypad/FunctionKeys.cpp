@@ -52,7 +52,10 @@ void CCalculatorView::OnFunctionKey(int nCode)
         e.m_nPrecedenceState = 0;
         return;
     }
-    // Nothing typed, or 0 typed: the function takes the value before it.
+    // Nothing typed, or 0 typed: the function takes the value before it. A
+    // plain comparison, unlike the operator and parenthesis keys: here a
+    // not-a-number is not taken for 0 (the value was just committed from the
+    // entry, which never parses as one).
     if (x[L][0] == 0.0)
         x[L][0] = x[L][1];
     Show(e.Evaluate());

@@ -1,9 +1,8 @@
 #include "keypad/CalculatorView.h"
 
 #include "engine/CalculatorEngine.h"
+#include "engine/CountsAsZero.h"
 #include "keypad/WindowSystem.h"
-
-#include <cmath>
 
 void CCalculatorView::OnMemoryStore()
 {
@@ -15,10 +14,10 @@ void CCalculatorView::OnMemoryRecall()
 {
     CCalculatorEngine& e = m_engine;
     std::string s;
-    // A memory of 0 counts as empty: MR then blanks the entry and the display.
-    const double dMemory = e.GetMemory();
-    if (dMemory != 0.0 && !std::isnan(dMemory))
-        s = e.FormatValue(dMemory);
+    // A memory of 0 (or a not-a-number) counts as empty: MR then blanks the
+    // entry and the display.
+    if (!CountsAsZero(e.GetMemory()))
+        s = e.FormatValue(e.GetMemory());
     s = CCalculatorEngine::TrimZeros(s);
     e.m_strEntry = s;
     m_strDisplay = e.m_strEntry;

@@ -1,16 +1,13 @@
 #include "keypad/CalculatorView.h"
 
 #include "engine/CalculatorEngine.h"
+#include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
 #include "keypad/WindowSystem.h"
-
-#include <cmath>
 
 // The rows of a level are three-slot stacks that grow at slot 0. A key that
 // wants the pending operator carried out pushes the marker 5 (or the next
 // operator) so that the pending one sits in slot 1, where Evaluate looks.
-
-bool CCalculatorView::IsZeroOperand(double x) { return x == 0.0 || std::isnan(x); }
 
 bool CCalculatorView::NextLevelHasMarker() const
 {
@@ -98,7 +95,7 @@ void CCalculatorView::ApplyAddOrSubtract(int nCode)
         else if (e.m_nDeferredCount != 0)
         {
             e.CommitEntry();
-            x[L][0] = IsZeroOperand(x[L + 1][0]) ? x[L + 1][1] : x[L + 1][0];
+            x[L][0] = CountsAsZero(x[L + 1][0]) ? x[L + 1][1] : x[L + 1][0];
             e.PushOperator(Operation::Marker);
             Show(e.Evaluate());
             e.m_nPrecedenceState = 0;

@@ -1,6 +1,7 @@
 #include "keypad/CalculatorView.h"
 
 #include "engine/CalculatorEngine.h"
+#include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
 #include "keypad/WindowSystem.h"
 
@@ -32,7 +33,7 @@ void CCalculatorView::OnOpenParen()
     // stops at the int limit instead of overflowing.
     if (op[L - 1][0] != 0 && e.m_nDeferredCount < INT_MAX)
         e.m_nDeferredCount = e.m_nDeferredCount + 1;
-    if (x[L][0] != 0.0 && x[L - 1][0] != 0.0 && x[L][0] == x[L - 1][0])
+    if (!CountsAsZero(x[L][0]) && !CountsAsZero(x[L - 1][0]) && x[L][0] == x[L - 1][0])
         e.m_nDeferredCount = 1;
     RestoreStatus();
     m_window.SetStatusText(L == 1 ? "(" : "((");
@@ -74,7 +75,7 @@ void CCalculatorView::OnCloseParen()
         {
             // The typed number is not committed when an outer operator's
             // operands are already in place.
-            if (e.m_nDeferredCount != 0 && e.m_bPrecedenceHold == 0 && x[1][1] != 0.0 && IsZeroOperand(x[0][0]))
+            if (e.m_nDeferredCount != 0 && e.m_bPrecedenceHold == 0 && !CountsAsZero(x[1][1]) && CountsAsZero(x[0][0]))
                 e.m_nDeferredCount = 0;
             else if (e.m_nDeferredCount > 1 && e.m_bPrecedenceHold == 0)
                 e.m_nDeferredCount = e.m_nDeferredCount - 1;
@@ -156,7 +157,7 @@ void CCalculatorView::CompleteAfterParen()
         e.PushOperator(Operation::Marker);
         Show(e.Evaluate());
     }
-    else if (e.m_nDeferredCount != 0 && e.m_nPrecedenceState != 0 && IsZeroOperand(x[1][0]))
+    else if (e.m_nDeferredCount != 0 && e.m_nPrecedenceState != 0 && CountsAsZero(x[1][0]))
     {
         e.m_nPrecedenceState = 0;
         e.m_nDeferredCount = 0;
