@@ -7,13 +7,19 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# Both builds live below a folder whose path has a space and is over 150
+# characters long however short the clone's own path is, so that every run
+# proves the tests pass wherever a clone lives.
+builds="$PWD/build/test run"
+while [ ${#builds} -le 150 ]; do builds+="/a-folder-with-a-long-name"; done
+
 jobs=$(nproc)
 for preset in default sanitize; do
-    echo "== $preset build"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
+    echo "== $preset build in $builds/$preset"
+    cmake --preset "$preset" -B "$builds/$preset" >/dev/null
+    cmake --build "$builds/$preset" -j "$jobs"
     echo "== $preset tests"
-    ctest --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" --test-dir "$builds/$preset" -j "$jobs"
 done
 
 if [ -f fuzz/CMakeLists.txt ]; then

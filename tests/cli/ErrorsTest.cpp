@@ -12,6 +12,8 @@ struct UnknownTokenCase
     std::vector<std::string> tracedLines;
 };
 
+void PrintTo(const UnknownTokenCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.pszArgs); }
+
 class UnknownToken : public testing::TestWithParam<UnknownTokenCase>
 {
 };
@@ -76,6 +78,8 @@ struct BadOptionCase
     std::vector<std::string> args;
     const char* pszMessage;
 };
+
+void PrintTo(const BadOptionCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.args); }
 
 class BadOption : public testing::TestWithParam<BadOptionCase>
 {

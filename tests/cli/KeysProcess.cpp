@@ -1,5 +1,7 @@
 #include "KeysProcess.h"
 
+#include "../SanitizerOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -130,7 +132,7 @@ KeysRun RunKeys(const KeysInvocation& invocation)
     KeysRun run;
     run.nExitCode = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
     run.strOut = out.Read();
-    run.strErr = err.Read();
+    run.strErr = WithoutSanitizerNotes(err.Read());
     return run;
 }
 

@@ -12,6 +12,8 @@ struct ResultCase
     const char* pszDisplay;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.pszArgs); }
+
 class PlainResult : public testing::TestWithParam<ResultCase>
 {
 };
@@ -68,6 +70,8 @@ struct TraceCase
     const char* pszArgs;
     std::vector<std::string> expectedLines;
 };
+
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.pszArgs); }
 
 class Trace : public testing::TestWithParam<TraceCase>
 {

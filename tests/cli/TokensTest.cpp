@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <utility>
 
 namespace
 {
@@ -38,6 +39,30 @@ struct TokenCase
     const char* pszCanonical;
 };
 
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << '"' << c.pszToken << "\" presses " << c.pszCanonical; }
+
+// A row's name: the token in words, since test names take letters and digits only.
+std::string TokenName(const testing::TestParamInfo<TokenCase>& row)
+{
+    static const std::pair<char, const char*> words[] = {
+        {'+', "Plus"}, {'-', "Minus"}, {'*', "Times"}, {'/', "Slash"}, {'=', "Equals"}, {'(', "Open"},
+        {')', "Close"}, {'.', "Point"}, {'<', "Less"}, {'%', "Percent"}, {'^', "Caret"},
+    };
+    std::string name;
+    for (const char ch : std::string(row.param.pszToken))
+    {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+        {
+            name += ch;
+            continue;
+        }
+        for (const auto& [chSymbol, pszWord] : words)
+            if (ch == chSymbol)
+                name += pszWord;
+    }
+    return name;
+}
+
 class PublishedToken : public testing::TestWithParam<TokenCase>
 {
 };
@@ -69,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PublishedToken,
                                          TokenCase{"N", "sin"}, TokenCase{"cos", "cos"}, TokenCase{"O", "cos"},
                                          TokenCase{"tan", "tan"}, TokenCase{"T", "tan"}, TokenCase{"INV", "INV"},
                                          TokenCase{"V", "INV"}, TokenCase{"deg/rad", "deg/rad"},
-                                         TokenCase{"D", "deg/rad"}));
+                                         TokenCase{"D", "deg/rad"}),
+                         TokenName);
 
 // Whatever the key table offers, quibbo-keys understands: each canonical
 // token and alias presses the key it belongs to.
@@ -98,6 +124,8 @@ struct DigitRunCase
     const char* pszKeys;
     std::vector<std::string> expectedLines;
 };
+
+void PrintTo(const DigitRunCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.pszKeys); }
 
 class DigitRun : public testing::TestWithParam<DigitRunCase>
 {

@@ -1,10 +1,14 @@
 # Run by CTest before the locale test: compiles the German locale (decimal
 # comma) into the build tree, for machines that have none installed. A machine
 # without localedef or without the locale sources only prints why; the test
-# then skips itself.
+# then skips itself, or fails under CI (CI=true), where the README's install
+# step has brought both.
 #   cmake -DLOCALE_DIR=<folder> -P GenerateLocale.cmake
 find_program(LOCALEDEF localedef)
 if(NOT LOCALEDEF)
+    if("$ENV{CI}" STREQUAL "true")
+        message(FATAL_ERROR "localedef not found (CI=true: scripts/install-deps.sh installs the locales package)")
+    endif()
     message(STATUS "localedef not found: the decimal-comma locale test will be skipped")
     return()
 endif()

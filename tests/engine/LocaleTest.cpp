@@ -32,11 +32,15 @@ protected:
         if (m_strName.empty())
         {
             const char* pszLocPath = std::getenv("LOCPATH");
-            GTEST_SKIP() << "no German locale could be loaded (LOCPATH=" << (pszLocPath ? pszLocPath : "unset")
-                         << "); localedef or the de_DE locale sources are probably missing";
+            Unavailable("no German locale could be loaded (LOCPATH=" + std::string(pszLocPath ? pszLocPath : "unset") +
+                        "); localedef or the de_DE locale sources are probably missing");
+            return;
         }
         if (std::strcmp(std::localeconv()->decimal_point, ",") != 0)
-            GTEST_SKIP() << "the locale " << m_strName << " does not use a decimal comma";
+        {
+            Unavailable("the locale " + m_strName + " does not use a decimal comma");
+            return;
+        }
 
         // The locale is live: the C library now writes and reads a comma.
         char buffer[32];
@@ -46,6 +50,17 @@ protected:
     }
 
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
+
+    // The README's install step brings localedef and the locale sources
+    // (Debian package locales), so under CI a missing locale is a fault of
+    // the machine that must not pass as a skip.
+    static void Unavailable(const std::string& strWhy)
+    {
+        const char* pszCi = std::getenv("CI");
+        if (pszCi != nullptr && std::string(pszCi) == "true")
+            FAIL() << strWhy << " (CI=true: scripts/install-deps.sh installs the locales package)";
+        GTEST_SKIP() << strWhy;
+    }
 
     std::string m_strName;
 };

@@ -65,14 +65,18 @@ starts)
     pid=$!
     # Up means the main thread sleeps in poll (system call 7 on x86-64,
     # ppoll 271), which it does in the event loop once the window is shown.
-    # Where /proc does not tell, the second of waiting below has to do.
+    # Only where /proc does not tell does a second of waiting have to do.
     deadline=$((SECONDS + 20))
+    up=
     while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
         call=$(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) || break
-        [ "$call" = 7 ] || [ "$call" = 271 ] && break
+        if [ "$call" = 7 ] || [ "$call" = 271 ]; then
+            up=1
+            break
+        fi
         sleep 0.05
     done
-    sleep 1
+    [ -n "$up" ] || sleep 1
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid" && status=0 || status=$?
         pid=

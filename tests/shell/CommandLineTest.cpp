@@ -1,5 +1,7 @@
 // quibbo-scientific's command line, run as a separate process.
 
+#include "../SanitizerOutput.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -24,8 +26,9 @@ Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environm
         process.waitForFinished();
         return {-1, QString(), QStringLiteral("did not finish")};
     }
+    const std::string strErr = WithoutSanitizerNotes(process.readAllStandardError().toStdString());
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(strErr.data(), static_cast<qsizetype>(strErr.size()))};
 }
 
 // The program's environment, with a runtime folder of its own: without one

@@ -348,7 +348,10 @@ void FormKeysTest::markedLettersAreMnemonicsOnlyWhileShown()
     FormWindow window;
     QVERIFY(window.bActive);
     window.pForm->OnShowAcceleratorKeys();
+    // A mnemonic starts its key's animated click at once: the key goes down
+    // before the key press returns and comes up with the click.
     QTest::keyClick(window.Key(nEquals), Qt::Key_1, Qt::AltModifier);
+    QVERIFY(window.Key(n1)->isDown());
     QTest::keyClick(window.Key(nEquals), Qt::Key_6, Qt::AltModifier);
     QTRY_COMPARE(window.DisplayText(), QStringLiteral("16"));
     // The square-root key shows an icon; its text "S&qRt" is still a mnemonic.
@@ -361,7 +364,10 @@ void FormKeysTest::markedLettersAreMnemonicsOnlyWhileShown()
     window.Handle(n5);
     QTest::keyClick(window.Key(nEquals), Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(window.Key(nEquals), Qt::Key_3, Qt::AltModifier);
-    QTest::qWait(250); // longer than a mnemonic's animated click
+    // No click was started, so none can finish later.
+    for (const KeyInfo& key : KeyTable())
+        if (const CKeyButton* pKey = window.Key(key.nControl))
+            QVERIFY2(!pKey->isDown(), key.pszToken);
     QCOMPARE(window.DisplayText(), QStringLiteral("5"));
 }
 
