@@ -114,8 +114,10 @@ QColor InkOf(const QImage& image)
     return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
 }
 
-// CIE L*a*b* distance: about 2 is the least difference people notice side by
-// side; small coloured letters need far more to be told apart at a glance.
+// Colour difference by CIEDE2000, which weighs differences as people see
+// them (plain L*a*b* distance overrates differences between saturated reds).
+// About 2 is the least difference noticed side by side; small coloured
+// letters need far more to be told apart at a glance.
 double ColourDistance(const QColor& first, const QColor& second)
 {
     const auto lab = [](const QColor& colour) {
@@ -129,9 +131,46 @@ double ColourDistance(const QColor& first, const QColor& second)
         const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
         return std::array<double, 3>{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
     };
-    const auto a = lab(first);
-    const auto b = lab(second);
-    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+    constexpr double pi = 3.14159265358979323846;
+    const auto radians = [](double dDegrees) { return dDegrees * pi / 180; };
+    const auto hue = [](double b, double a) {
+        const double h = std::atan2(b, a) * 180 / pi;
+        return h < 0 ? h + 360 : h;
+    };
+    const auto [L1, a1, b1] = lab(first);
+    const auto [L2, a2, b2] = lab(second);
+    const double Cmean = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2;
+    const double G = 0.5 * (1 - std::sqrt(std::pow(Cmean, 7) / (std::pow(Cmean, 7) + std::pow(25.0, 7))));
+    const double a1p = (1 + G) * a1;
+    const double a2p = (1 + G) * a2;
+    const double C1p = std::hypot(a1p, b1);
+    const double C2p = std::hypot(a2p, b2);
+    const double h1p = hue(b1, a1p);
+    const double h2p = hue(b2, a2p);
+    double dh = h2p - h1p;
+    if (C1p * C2p == 0)
+        dh = 0;
+    else if (dh > 180)
+        dh -= 360;
+    else if (dh < -180)
+        dh += 360;
+    const double dLp = L2 - L1;
+    const double dCp = C2p - C1p;
+    const double dHp = 2 * std::sqrt(C1p * C2p) * std::sin(radians(dh / 2));
+    const double Lmean = (L1 + L2) / 2;
+    const double Cpmean = (C1p + C2p) / 2;
+    double hmean = h1p + h2p;
+    if (C1p * C2p != 0)
+        hmean = std::abs(h1p - h2p) <= 180 ? (h1p + h2p) / 2 : (h1p + h2p < 360 ? (h1p + h2p + 360) / 2 : (h1p + h2p - 360) / 2);
+    const double T = 1 - 0.17 * std::cos(radians(hmean - 30)) + 0.24 * std::cos(radians(2 * hmean)) + 0.32 * std::cos(radians(3 * hmean + 6)) -
+                     0.20 * std::cos(radians(4 * hmean - 63));
+    const double dTheta = 30 * std::exp(-std::pow((hmean - 275) / 25, 2));
+    const double RC = 2 * std::sqrt(std::pow(Cpmean, 7) / (std::pow(Cpmean, 7) + std::pow(25.0, 7)));
+    const double SL = 1 + 0.015 * std::pow(Lmean - 50, 2) / std::sqrt(20 + std::pow(Lmean - 50, 2));
+    const double SC = 1 + 0.045 * Cpmean;
+    const double SH = 1 + 0.015 * Cpmean * T;
+    const double RT = -std::sin(radians(2 * dTheta)) * RC;
+    return std::sqrt(std::pow(dLp / SL, 2) + std::pow(dCp / SC, 2) + std::pow(dHp / SH, 2) + RT * (dCp / SC) * (dHp / SH));
 }
 
 // The darkest and lightest shade in the middle of a key's face, as painted.
@@ -180,6 +219,7 @@ private slots:
     void markedFaceUnderlinesALetter();
     void plainFacesFollowTheTheme();
     void contrastIsMeasuredAsTheGuidelinesDo();
+    void colourDistanceTellsTheRedsApart();
     void faceColoursReadAndDifferOnLightAndDarkButtons_data();
     void faceColoursReadAndDifferOnLightAndDarkButtons();
     void facesAreDrawnAtDevicePixelsAndReused();
@@ -400,6 +440,15 @@ void FormFacesTest::contrastIsMeasuredAsTheGuidelinesDo()
     QVERIFY(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
 }
 
+// The two reds that looked alike on a dark key, and the dark red and red of
+// a light one, which are told apart.
+void FormFacesTest::colourDistanceTellsTheRedsApart()
+{
+    QVERIFY(ColourDistance(QColor(0xe5, 0x73, 0x73), QColor(0xff, 0x52, 0x52)) < 10);
+    QVERIFY(ColourDistance(QColor(0x80, 0x00, 0x00), QColor(0xd0, 0x00, 0x00)) > 15);
+    QCOMPARE(ColourDistance(QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)), 0.0);
+}
+
 void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons_data()
 {
     QTest::addColumn<QColor>("button");
@@ -454,7 +503,7 @@ void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
         {
             const double dDistance = ColourDistance(first->second, second->second);
             qInfo("%s/%s distance %.0f", qPrintable(first->first), qPrintable(second->first), dDistance);
-            QVERIFY2(dDistance >= 20, qPrintable(QStringLiteral("%1 and %2: %3").arg(first->first, second->first).arg(dDistance)));
+            QVERIFY2(dDistance >= 15, qPrintable(QStringLiteral("%1 and %2: %3").arg(first->first, second->first).arg(dDistance)));
         }
 }
 
