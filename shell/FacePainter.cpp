@@ -4,11 +4,10 @@
 #include "shell/FormFont.h"
 
 #include <QFontInfo>
-
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +82,7 @@ constexpr double dSuperscriptSize = 0.70;
 constexpr double dSuperscriptRise = 0.42;
 constexpr double dSuperscriptGap = 0.04;
 constexpr int nSmallestFont = 4;
+
 // Ink is kept this far inside the face's rectangle: one clear pixel.
 constexpr int nMargin = 1;
 
@@ -368,6 +368,8 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
     painter.restore();
 }
 
+// The faces' size on a button (declared in Faces.h) follows from the same
+// proportions as their drawing.
 int FaceHeight(const QFont& font)
 {
     return static_cast<int>(std::ceil(QFontInfo(font).pixelSize() / dFontPerHeight));
