@@ -1,21 +1,17 @@
 #include "shell/Faces.h"
 
-#include "shell/FormFont.h"
+#include "shell/FaceColours.h"
+#include "shell/FacePainter.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 // The resources live in the static shell library, whose registration the
 // linker keeps only when something names it.
@@ -26,14 +22,12 @@ namespace
 enum class Ink
 {
     Text, // the palette's button text: black on a light theme
-    DarkRed,
-    Red,
-    Blue,
+    DarkRed, // the memory keys
+    Red,     // the inverse functions
+    Blue,    // pi
 };
 
-// A face's contents in a small markup: "&c" underlines c, "^{...}" raises
-// its contents as a superscript, "√{...}" puts them under a radical sign
-// (an index right before the radical sits in its crook).
+// A face's contents in the painter's markup (shell/FacePainter.h).
 struct FaceInfo
 {
     int nIcon;
@@ -101,218 +95,48 @@ const FaceInfo* FindFace(int nIcon)
     return it == std::end(s_faces) ? nullptr : &*it;
 }
 
-enum class Part
-{
-    Plain,
-    Superscript,
-    Radical,
-};
-
-struct Element
-{
-    Part part;
-    QString strText;
-    qsizetype nUnderline; // index in strText, -1 for none
-};
-
-void AppendMarked(Element& element, QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == u'&' && i + 1 < text.size())
-        {
-            ++i;
-            element.nUnderline = element.strText.size();
-        }
-        element.strText += text[i];
-    }
-}
-
-std::vector<Element> ParseMarkup(QStringView markup)
-{
-    std::vector<Element> elements;
-    qsizetype i = 0;
-    while (i < markup.size())
-    {
-        const bool bGroup = (markup[i] == u'^' || markup[i] == u'√') && i + 1 < markup.size() && markup[i + 1] == u'{';
-        if (bGroup)
-        {
-            const qsizetype nClose = markup.indexOf(u'}', i + 2);
-            const qsizetype nEnd = nClose < 0 ? markup.size() : nClose;
-            Element element{markup[i] == u'^' ? Part::Superscript : Part::Radical, QString(), -1};
-            AppendMarked(element, markup.mid(i + 2, nEnd - i - 2));
-            elements.push_back(element);
-            i = nEnd + 1;
-            continue;
-        }
-        qsizetype nNext = i;
-        while (nNext < markup.size() && !((markup[nNext] == u'^' || markup[nNext] == u'√') && nNext + 1 < markup.size() && markup[nNext + 1] == u'{'))
-            ++nNext;
-        Element element{Part::Plain, QString(), -1};
-        AppendMarked(element, markup.mid(i, nNext - i));
-        elements.push_back(element);
-        i = nNext;
-    }
-    return elements;
-}
-
-// Proportions of a face, in units of the base font's pixel size. The font
-// fills two thirds of the face's height, which leaves room above the capitals
-// for a superscript and below the baseline for descenders.
-constexpr double dFontPerHeight = 0.66;
-constexpr double dSuperscriptSize = 0.70;
-constexpr double dSuperscriptRise = 0.42;
-constexpr double dSuperscriptGap = 0.04;
-
-struct FaceFonts
-{
-    explicit FaceFonts(double dHeight)
-        : nSize(std::max(4, static_cast<int>(std::lround(dHeight * dFontPerHeight)))), base(SizedFont(nSize)),
-          superscript(SizedFont(std::max(3, static_cast<int>(std::lround(nSize * dSuperscriptSize))))), baseMetrics(base),
-          superscriptMetrics(superscript)
-    {
-    }
-
-    static QFont SizedFont(int nPixels)
-    {
-        QFont font = FormFont();
-        font.setPixelSize(nPixels);
-        return font;
-    }
-
-    int nSize;
-    QFont base;
-    QFont superscript;
-    QFontMetricsF baseMetrics;
-    QFontMetricsF superscriptMetrics;
-};
-
-// Draws (when pPainter is set) or only measures a run of text with its
-// baseline at y; returns its advance.
-double RunText(QPainter* pPainter, const Element& element, const QFont& font, const QFontMetricsF& metrics, double x, double y)
-{
-    if (!pPainter)
-        return metrics.horizontalAdvance(element.strText);
-    const QString& strText = element.strText;
-    const qsizetype nMark = element.nUnderline;
-    if (nMark < 0)
-    {
-        pPainter->setFont(font);
-        pPainter->drawText(QPointF(x, y), strText);
-        return metrics.horizontalAdvance(strText);
-    }
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    const QString strBefore = strText.left(nMark);
-    const QString strMarked = strText.mid(nMark, 1);
-    const QString strAfter = strText.mid(nMark + 1);
-    double dX = x;
-    pPainter->setFont(font);
-    pPainter->drawText(QPointF(dX, y), strBefore);
-    dX += metrics.horizontalAdvance(strBefore);
-    pPainter->setFont(underlined);
-    pPainter->drawText(QPointF(dX, y), strMarked);
-    dX += metrics.horizontalAdvance(strMarked);
-    pPainter->setFont(font);
-    pPainter->drawText(QPointF(dX, y), strAfter);
-    dX += metrics.horizontalAdvance(strAfter);
-    return dX - x;
-}
-
-// A radical sign: a short rising stroke, a steep one down to the baseline, a
-// long one up, and the bar over the radicand.
-double RunRadical(QPainter* pPainter, const Element& element, const FaceFonts& fonts, double x, double y)
-{
-    const double s = fonts.nSize;
-    const double dBody = x + 0.56 * s;
-    const double dInner = fonts.baseMetrics.horizontalAdvance(element.strText);
-    const double dEnd = dBody + dInner + 0.06 * s;
-    if (pPainter)
-    {
-        const double dStroke = pPainter->pen().widthF();
-        // The bar lands on whole pixels, so that it stays one sharp line.
-        const double dTop = std::floor(y - fonts.baseMetrics.xHeight() - 0.22 * s) + dStroke / 2;
-        QPainterPath path;
-        path.moveTo(x, y - 0.30 * s);
-        path.lineTo(x + 0.10 * s, y - 0.36 * s);
-        path.lineTo(x + 0.27 * s, y + 0.02 * s);
-        path.lineTo(x + 0.50 * s, dTop);
-        path.lineTo(dEnd, dTop);
-        pPainter->drawPath(path);
-        RunText(pPainter, element, fonts.base, fonts.baseMetrics, dBody, y);
-    }
-    return dEnd - x;
-}
-
-// Lays the elements out from x along the baseline y; returns the width.
-double RunFace(QPainter* pPainter, const std::vector<Element>& elements, const FaceFonts& fonts, double x, double y)
-{
-    const double s = fonts.nSize;
-    const double dStart = x;
-    for (size_t n = 0; n < elements.size(); ++n)
-    {
-        const Element& element = elements[n];
-        switch (element.part)
-        {
-        case Part::Plain:
-            x += RunText(pPainter, element, fonts.base, fonts.baseMetrics, x, y);
-            break;
-        case Part::Superscript:
-            x += dSuperscriptGap * s;
-            x += RunText(pPainter, element, fonts.superscript, fonts.superscriptMetrics, x, y - dSuperscriptRise * s);
-            break;
-        case Part::Radical:
-            // An index (the x of the x-th root) sits over the short stroke.
-            if (n > 0 && elements[n - 1].part == Part::Superscript)
-                x -= 0.18 * s;
-            x += RunRadical(pPainter, element, fonts, x, y);
-            break;
-        }
-    }
-    return x - dStart;
-}
-
-// Draws the face centred in rect, with the capitals centred vertically so
-// that faces side by side share their baseline; a face too wide for the rect
-// is scaled down as a whole.
+// Draws a face in its colour, all of it: letters and marks.
 void PaintFace(QPainter& painter, const QRect& rect, const FaceInfo& face, const QColor& ink)
 {
-    const std::vector<Element> elements = ParseMarkup(face.pszMarkup);
-    const FaceFonts fonts(rect.height());
-    const double dWidth = RunFace(nullptr, elements, fonts, 0, 0);
-    // A little air on either side of a face that fills the width.
-    const double dRoom = rect.width() * 0.94;
-    const double dScale = dWidth > dRoom ? dRoom / dWidth : 1.0;
-    const double dCentreX = rect.x() + rect.width() / 2.0;
-    const double dCentreY = rect.y() + rect.height() / 2.0;
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    // Whole-pixel origin: unscaled text stays as sharp as the form's own.
-    painter.translate(std::round(dCentreX - dWidth * dScale / 2), std::round(dCentreY + fonts.baseMetrics.capHeight() * dScale / 2));
-    painter.scale(dScale, dScale);
-    painter.setPen(QPen(ink, std::max(1.0, fonts.nSize / 11.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    RunFace(&painter, elements, fonts, 0, 0);
-    painter.restore();
+    PaintFaceMarkup(painter, rect, face.pszMarkup, ink);
 }
 
+// The button's shades are measured once for each palette and style.
+const ButtonShades& CurrentButtonShades(const QPalette& palette)
+{
+    static qint64 nPaletteKey = -1;
+    static const void* pStyle = nullptr;
+    static ButtonShades shades;
+    const void* pCurrentStyle = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
+    if (palette.cacheKey() != nPaletteKey || pCurrentStyle != pStyle)
+    {
+        shades = MeasureButtonShades(palette);
+        nPaletteKey = palette.cacheKey();
+        pStyle = pCurrentStyle;
+    }
+    return shades;
+}
+
+// The coloured faces keep their colour's meaning on light and dark buttons:
+// dark red and red on a light face, where the darker red stands further from
+// the button. On a dark face two reds light enough to read come out nearly
+// alike, so the memory faces turn amber there. Either colour is then moved,
+// where the theme needs it, until it reads against the button's face.
 QColor InkColour(Ink ink, QIcon::Mode mode)
 {
     const QPalette palette = QGuiApplication::palette();
     if (mode == QIcon::Disabled)
         return palette.color(QPalette::Disabled, QPalette::ButtonText);
-    // On a dark button the colours are lightened to stay readable.
-    const bool bDark = palette.color(QPalette::Button).lightness() < 128;
+    const ButtonShades& shades = CurrentButtonShades(palette);
+    const bool bDark = RelativeLuminance(shades.lightest) < RelativeLuminance(palette.color(QPalette::Normal, QPalette::ButtonText));
     switch (ink)
     {
     case Ink::DarkRed:
-        return bDark ? QColor(0xe5, 0x73, 0x73) : QColor(0x80, 0x00, 0x00);
+        return ReadableOn(bDark ? QColor(0xff, 0xa0, 0x40) : QColor(0x80, 0x00, 0x00), shades);
     case Ink::Red:
-        return bDark ? QColor(0xff, 0x52, 0x52) : QColor(0xd0, 0x00, 0x00);
+        return ReadableOn(bDark ? QColor(0xff, 0x60, 0x60) : QColor(0xd0, 0x00, 0x00), shades);
     case Ink::Blue:
-        return bDark ? QColor(0x82, 0xaa, 0xff) : QColor(0x00, 0x00, 0xd0);
+        return ReadableOn(bDark ? QColor(0x82, 0xaa, 0xff) : QColor(0x00, 0x00, 0xd0), shades);
     case Ink::Text:
         break;
     }
@@ -413,9 +237,10 @@ QIcon FaceIcon(int nIcon)
     return QIcon();
 }
 
-int FaceHeight(const QFont& font)
+QString FaceMarkup(int nIcon)
 {
-    return static_cast<int>(std::ceil(QFontInfo(font).pixelSize() / dFontPerHeight));
+    const FaceInfo* pFace = FindFace(nIcon);
+    return pFace ? QString::fromUtf16(pFace->pszMarkup) : QString();
 }
 
 QString FaceName(int nIcon)

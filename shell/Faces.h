@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 // The faces of the icon keys (132 to 178) and the application icon (128).
@@ -13,6 +14,16 @@ QIcon FaceIcon(int nIcon);
 // What a face shows, in words, for screen readers ("arc sine" for the red
 // sin face); empty for numbers that are no face.
 QString FaceName(int nIcon);
+
+// What a face shows, in the face painter's markup (shell/FacePainter.h), so
+// that its letters and its marks can be drawn apart; empty for numbers that
+// are no face.
+QString FaceMarkup(int nIcon);
+
+// The rectangle a face gets on a button whose content area has this size:
+// all of it but a pixel along each edge, where drawing the face at a
+// fractional scale may round it outwards.
+QSize FaceRoom(const QSize& contents);
 
 // The height at which a face's letters are as large as the font's: faces
 // shown at this height match the text keys beside them.

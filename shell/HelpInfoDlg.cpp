@@ -76,5 +76,5 @@ void CHelpInfoDlg::SetKeyFace(int nIcon)
     // The face fills the button inside its frame.
     QStyleOptionButton option;
     option.initFrom(m_btnKeyFace);
-    m_btnKeyFace->setIconSize(m_btnKeyFace->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_btnKeyFace).size());
+    m_btnKeyFace->setIconSize(FaceRoom(m_btnKeyFace->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_btnKeyFace).size()));
 }

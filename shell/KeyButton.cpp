@@ -106,12 +106,12 @@ QSize CKeyButton::ContentsSize() const
 }
 
 // A face takes the width inside the button's frame, and the height at which
-// its letters match the text keys'.
+// its letters match the text keys', as far as the frame leaves room.
 void CKeyButton::resizeEvent(QResizeEvent* pEvent)
 {
     QPushButton::resizeEvent(pEvent);
-    const QSize contents = ContentsSize();
-    setIconSize(QSize(contents.width(), std::min(contents.height(), FaceHeight(font()))));
+    const QSize room = FaceRoom(ContentsSize());
+    setIconSize(QSize(room.width(), std::min(room.height(), FaceHeight(font()))));
     FitText();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ModalDialog.h"
 
+#include "shell/DialogLayout.h"
 #include "shell/DialogTemplate.h"
 #include "shell/DialogUnits.h"
 #include "shell/Faces.h"
@@ -15,7 +16,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -52,17 +54,20 @@ CModalDialog::CModalDialog(const DialogTemplate& dialogTemplate, QWidget* pParen
 void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
 {
     const CDialogUnits units(font());
-    setFixedSize(units.Size(dialogTemplate.cx, dialogTemplate.cy));
+    DialogPlacement placement;
+    placement.size = units.Size(dialogTemplate.cx, dialogTemplate.cy);
+    std::vector<QWidget*> widgets;
     QList<QWidget*> groupBoxes;
     for (const DialogControl& control : dialogTemplate.controls) {
-        const QRect rect = units.Rect(control.x, control.y, control.cx, control.cy);
+        QRect rect = units.Rect(control.x, control.y, control.cx, control.cy);
         QWidget* pWidget = nullptr;
+        int nNeededHeight = 0;
         switch (control.kind) {
         case DialogControlKind::Icon: {
             // An icon control takes the size of its icon.
             auto* pLabel = new QLabel(this);
             pLabel->setPixmap(FaceIcon(control.nIcon).pixmap(32, 32));
-            pLabel->setGeometry(QRect(rect.topLeft(), QSize(32, 32)));
+            rect.setSize(QSize(32, 32));
             pWidget = pLabel;
             break;
         }
@@ -71,9 +76,7 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             pLabel->setTextFormat(Qt::PlainText);
             pLabel->setWordWrap(true);
             pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            // Where the font needs more lines than the box has, the box
-            // grows downwards rather than cutting the last line off.
-            pLabel->setGeometry(rect.adjusted(0, 0, 0, std::max(0, pLabel->heightForWidth(rect.width()) - rect.height())));
+            nNeededHeight = pLabel->heightForWidth(rect.width());
             pWidget = pLabel;
             break;
         }
@@ -82,7 +85,6 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             auto* pButton = new QPushButton(ControlText(control), this);
             pButton->setAutoDefault(true);
             pButton->setDefault(control.kind == DialogControlKind::DefPushButton);
-            pButton->setGeometry(rect);
             if (control.nId == IDC_OK)
                 connect(pButton, &QPushButton::clicked, this, &QDialog::accept);
             else if (control.nId == IDC_CANCEL)
@@ -92,7 +94,6 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
         }
         case DialogControlKind::GroupBox: {
             auto* pGroupBox = new QGroupBox(ControlText(control), this);
-            pGroupBox->setGeometry(rect);
             groupBoxes.append(pGroupBox);
             pWidget = pGroupBox;
             break;
@@ -109,14 +110,26 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             pEdit->setPalette(palette);
             pEdit->viewport()->setAutoFillBackground(false);
             pEdit->document()->setDocumentMargin(0);
-            pEdit->setGeometry(rect);
             pWidget = pEdit;
             break;
         }
         }
         if (control.nId != IDC_STATIC)
             pWidget->setObjectName(ControlName(control.nId));
+        widgets.push_back(pWidget);
+        placement.controls.push_back(rect);
+        placement.neededHeights.push_back(nNeededHeight);
+        placement.frames.push_back(control.kind == DialogControlKind::GroupBox);
     }
+
+    // Where the font needs more lines than a static text's box has, the
+    // controls below make room rather than the last line being cut off or
+    // drawn over the next text.
+    placement = MakeRoomForTexts(std::move(placement));
+    setFixedSize(placement.size);
+    for (size_t n = 0; n < widgets.size(); ++n)
+        widgets[n]->setGeometry(placement.controls[n]);
+
     // A group box only frames the controls inside it; it must not cover them.
     for (QWidget* pGroupBox : groupBoxes)
         pGroupBox->lower();

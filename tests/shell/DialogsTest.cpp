@@ -120,7 +120,10 @@ void DialogsTest::helpInfoTextsAndShape()
 {
     CHelpInfoDlg dlg(m_pFrame);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Help Info"));
-    QCOMPARE(dlg.size(), DialogSize(234, 268));
+    // As wide as the template; taller where a text needs more lines than its
+    // box holds (the layout test checks how much).
+    QCOMPARE(dlg.width(), DialogSize(234, 268).width());
+    QVERIFY(dlg.height() >= DialogSize(234, 268).height());
     QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     const QStringList texts = dlg.ControlTexts();

@@ -3,12 +3,19 @@
 
 #include "test_form_fixture.h"
 
+#include "shell/FaceColours.h"
 #include "shell/Faces.h"
 
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 using namespace Control;
@@ -88,6 +95,108 @@ struct Ink
 };
 
 const QSize faceSize(34, 16);
+
+// The colour most of a face's most solid pixels have: its ink (a thin face
+// such as pi may have no wholly opaque pixel).
+QColor InkOf(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int nMostSolid = 1;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            nMostSolid = std::max(nMostSolid, qAlpha(argb.pixel(x, y)));
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) == nMostSolid)
+                ++counts[argb.pixel(x, y) | 0xff000000u];
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// Colour difference by CIEDE2000, which weighs differences as people see
+// them (plain L*a*b* distance overrates differences between saturated reds).
+// About 2 is the least difference noticed side by side; small coloured
+// letters need far more to be told apart at a glance.
+double ColourDistance(const QColor& first, const QColor& second)
+{
+    const auto lab = [](const QColor& colour) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const double r = linear(colour.redF());
+        const double g = linear(colour.greenF());
+        const double b = linear(colour.blueF());
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    };
+    constexpr double pi = 3.14159265358979323846;
+    const auto radians = [](double dDegrees) { return dDegrees * pi / 180; };
+    const auto hue = [](double b, double a) {
+        const double h = std::atan2(b, a) * 180 / pi;
+        return h < 0 ? h + 360 : h;
+    };
+    const auto [L1, a1, b1] = lab(first);
+    const auto [L2, a2, b2] = lab(second);
+    const double Cmean = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2;
+    const double G = 0.5 * (1 - std::sqrt(std::pow(Cmean, 7) / (std::pow(Cmean, 7) + std::pow(25.0, 7))));
+    const double a1p = (1 + G) * a1;
+    const double a2p = (1 + G) * a2;
+    const double C1p = std::hypot(a1p, b1);
+    const double C2p = std::hypot(a2p, b2);
+    const double h1p = hue(b1, a1p);
+    const double h2p = hue(b2, a2p);
+    double dh = h2p - h1p;
+    if (C1p * C2p == 0)
+        dh = 0;
+    else if (dh > 180)
+        dh -= 360;
+    else if (dh < -180)
+        dh += 360;
+    const double dLp = L2 - L1;
+    const double dCp = C2p - C1p;
+    const double dHp = 2 * std::sqrt(C1p * C2p) * std::sin(radians(dh / 2));
+    const double Lmean = (L1 + L2) / 2;
+    const double Cpmean = (C1p + C2p) / 2;
+    double hmean = h1p + h2p;
+    if (C1p * C2p != 0)
+        hmean = std::abs(h1p - h2p) <= 180 ? (h1p + h2p) / 2 : (h1p + h2p < 360 ? (h1p + h2p + 360) / 2 : (h1p + h2p - 360) / 2);
+    const double T = 1 - 0.17 * std::cos(radians(hmean - 30)) + 0.24 * std::cos(radians(2 * hmean)) + 0.32 * std::cos(radians(3 * hmean + 6)) -
+                     0.20 * std::cos(radians(4 * hmean - 63));
+    const double dTheta = 30 * std::exp(-std::pow((hmean - 275) / 25, 2));
+    const double RC = 2 * std::sqrt(std::pow(Cpmean, 7) / (std::pow(Cpmean, 7) + std::pow(25.0, 7)));
+    const double SL = 1 + 0.015 * std::pow(Lmean - 50, 2) / std::sqrt(20 + std::pow(Lmean - 50, 2));
+    const double SC = 1 + 0.045 * Cpmean;
+    const double SH = 1 + 0.015 * Cpmean * T;
+    const double RT = -std::sin(radians(2 * dTheta)) * RC;
+    return std::sqrt(std::pow(dLp / SL, 2) + std::pow(dCp / SC, 2) + std::pow(dHp / SH, 2) + RT * (dCp / SC) * (dHp / SH));
+}
+
+// The darkest and lightest shade in the middle of a key's face, as painted.
+std::pair<QColor, QColor> PaintedShades(CKeyButton* pKey)
+{
+    const int nFace = pKey->Face();
+    pKey->SetFace(0);
+    const QImage image = pKey->grab().toImage();
+    pKey->SetFace(nFace);
+    QStyleOptionButton option;
+    option.initFrom(pKey);
+    const QRect contents = pKey->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pKey);
+    const QRect middle = contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
+    QColor darkest = Qt::white;
+    QColor lightest = Qt::black;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+        {
+            const QColor shade = image.pixelColor(x, y);
+            if (RelativeLuminance(shade) < RelativeLuminance(darkest))
+                darkest = shade;
+            if (RelativeLuminance(shade) > RelativeLuminance(lightest))
+                lightest = shade;
+        }
+    return {darkest, lightest};
+}
 } // namespace
 
 class FormFacesTest : public QObject
@@ -109,6 +218,10 @@ private slots:
     void facesHaveTheirColours();
     void markedFaceUnderlinesALetter();
     void plainFacesFollowTheTheme();
+    void contrastIsMeasuredAsTheGuidelinesDo();
+    void colourDistanceTellsTheRedsApart();
+    void faceColoursReadAndDifferOnLightAndDarkButtons_data();
+    void faceColoursReadAndDifferOnLightAndDarkButtons();
     void facesAreDrawnAtDevicePixelsAndReused();
 };
 
@@ -314,6 +427,84 @@ void FormFacesTest::plainFacesFollowTheTheme()
 
     const Ink normal(FaceIcon(146).pixmap(faceSize).toImage());
     QVERIFY(normal.nDark * 2 > normal.nOpaque);
+}
+
+void FormFacesTest::contrastIsMeasuredAsTheGuidelinesDo()
+{
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(ContrastRatio(Qt::white, Qt::black), 21.0);
+    QCOMPARE(ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+    // The guidelines' own examples: #767676 is the lightest grey that reads
+    // on white, #777777 just misses.
+    QVERIFY(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
+    QVERIFY(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
+}
+
+// The two reds that looked alike on a dark key, and the dark red and red of
+// a light one, which are told apart.
+void FormFacesTest::colourDistanceTellsTheRedsApart()
+{
+    QVERIFY(ColourDistance(QColor(0xe5, 0x73, 0x73), QColor(0xff, 0x52, 0x52)) < 10);
+    QVERIFY(ColourDistance(QColor(0x80, 0x00, 0x00), QColor(0xd0, 0x00, 0x00)) > 15);
+    QCOMPARE(ColourDistance(QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)), 0.0);
+}
+
+void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons_data()
+{
+    QTest::addColumn<QColor>("button");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light (the style's own)") << QColor() << QColor();
+    QTest::newRow("dark 353535") << QColor(0x35, 0x35, 0x35) << QColor(0xf0, 0xf0, 0xf0);
+    QTest::newRow("darker 424245") << QColor(0x42, 0x42, 0x45) << QColor(0xff, 0xff, 0xff);
+    QTest::newRow("blue-grey 31363b") << QColor(0x31, 0x36, 0x3b) << QColor(0xfc, 0xfc, 0xfc);
+}
+
+// Plain, memory and inverse faces, and pi: each one's ink stands out at
+// least 4.5:1 from every shade of the key's face as the style paints it, and
+// each differs from the others in colour.
+void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
+{
+    QFETCH(QColor, button);
+    QFETCH(QColor, text);
+    const QPalette original = QGuiApplication::palette();
+    QPalette palette = original;
+    if (button.isValid())
+    {
+        palette.setColor(QPalette::Button, button);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Window, button.darker(120));
+    }
+    QGuiApplication::setPalette(palette);
+    std::map<QString, QColor> inks;
+    std::pair<QColor, QColor> shades;
+    {
+        FormWindow window;
+        CKeyButton* pKey = window.Key(nInv);
+        shades = PaintedShades(pKey);
+        const QSize size = pKey->iconSize();
+        inks = {{"plain", InkOf(FaceIcon(146).pixmap(size).toImage())},
+                {"memory", InkOf(FaceIcon(132).pixmap(size).toImage())},
+                {"inverse", InkOf(FaceIcon(145).pixmap(size).toImage())},
+                {"pi", InkOf(FaceIcon(141).pixmap(size).toImage())}};
+    }
+    QGuiApplication::setPalette(original);
+
+    qInfo("button face %s to %s", qPrintable(shades.first.name()), qPrintable(shades.second.name()));
+    for (const auto& [strKind, ink] : inks)
+    {
+        QVERIFY2(ink.isValid(), qPrintable(strKind));
+        const double dContrast = std::min(ContrastRatio(ink, shades.first), ContrastRatio(ink, shades.second));
+        qInfo("%-8s %s  contrast %.2f:1 (against the palette's button colour %.2f:1)", qPrintable(strKind), qPrintable(ink.name()), dContrast,
+              ContrastRatio(ink, palette.color(QPalette::Button)));
+        QVERIFY2(dContrast >= 4.5, qPrintable(QStringLiteral("%1 %2: %3").arg(strKind, ink.name()).arg(dContrast)));
+    }
+    for (auto first = inks.begin(); first != inks.end(); ++first)
+        for (auto second = std::next(first); second != inks.end(); ++second)
+        {
+            const double dDistance = ColourDistance(first->second, second->second);
+            qInfo("%s/%s distance %.0f", qPrintable(first->first), qPrintable(second->first), dDistance);
+            QVERIFY2(dDistance >= 15, qPrintable(QStringLiteral("%1 and %2: %3").arg(first->first, second->first).arg(dDistance)));
+        }
 }
 
 void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()

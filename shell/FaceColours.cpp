@@ -1,0 +1,101 @@
+#include "shell/FaceColours.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+double LinearChannel(int nValue)
+{
+    const double c = nValue / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Rounding the adjusted colour to 8 bits must not pull it under the limit.
+constexpr double dContrastToSpare = 0.1;
+} // namespace
+
+double RelativeLuminance(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) + 0.0722 * LinearChannel(rgb.blue());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double dFirst = RelativeLuminance(first);
+    const double dSecond = RelativeLuminance(second);
+    return (std::max(dFirst, dSecond) + 0.05) / (std::min(dFirst, dSecond) + 0.05);
+}
+
+// The face is painted as a key of the form is, and sampled in its middle,
+// where a face's ink lies; the frame and its highlights stay out.
+ButtonShades MeasureButtonShades(const QPalette& palette)
+{
+    const QColor button = palette.color(QPalette::Button);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return {button, button};
+    QStyle* pStyle = QApplication::style();
+    QStyleOptionButton option;
+    option.palette = palette;
+    option.state = QStyle::State_Enabled | QStyle::State_Raised;
+    option.rect = QRect(0, 0, 48, 24);
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(palette.color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        pStyle->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
+    }
+    const QRect contents = pStyle->subElementRect(QStyle::SE_PushButtonContents, &option);
+    const QRect middle = contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
+    ButtonShades shades{button, button};
+    double dDarkest = 2.0;
+    double dLightest = -1.0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+    {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+        {
+            const QColor shade = image.pixelColor(x, y);
+            const double dLuminance = RelativeLuminance(shade);
+            if (dLuminance < dDarkest)
+            {
+                dDarkest = dLuminance;
+                shades.darkest = shade;
+            }
+            if (dLuminance > dLightest)
+            {
+                dLightest = dLuminance;
+                shades.lightest = shade;
+            }
+        }
+    }
+    return shades;
+}
+
+// On a dark face the colour gets lighter until it stands out from the face's
+// lightest shade; on a light face, darker against its darkest shade.
+QColor ReadableOn(const QColor& preferred, const ButtonShades& shades)
+{
+    const bool bDarkFace = RelativeLuminance(shades.lightest) < 0.18;
+    const QColor worst = bDarkFace ? shades.lightest : shades.darkest;
+    const double dTarget = dReadableContrast + dContrastToSpare;
+    const QColor hsl = preferred.toHsl();
+    const double dHue = hsl.hslHueF();
+    const double dSaturation = hsl.hslSaturationF();
+    double dLightness = hsl.lightnessF();
+    const double dStep = bDarkFace ? 1.0 / 255 : -1.0 / 255;
+    QColor colour = preferred;
+    while (ContrastRatio(colour, worst) < dTarget && dLightness + dStep >= 0.0 && dLightness + dStep <= 1.0)
+    {
+        dLightness += dStep;
+        colour = QColor::fromHslF(dHue, dSaturation, dLightness).toRgb();
+    }
+    return colour;
+}
