@@ -26,6 +26,8 @@ bool CCalculatorDoc::OnNewDocument()
 
 bool CCalculatorDoc::OnOpenDocument(const QString& strPathName)
 {
+    if (!CanUseFile(strPathName))
+        return false;
     QFile file(strPathName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -35,6 +37,8 @@ bool CCalculatorDoc::OnOpenDocument(const QString& strPathName)
 
 bool CCalculatorDoc::OnSaveDocument(const QString& strPathName)
 {
+    if (!CanUseFile(strPathName))
+        return false;
     QFile file(strPathName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -42,6 +46,12 @@ bool CCalculatorDoc::OnSaveDocument(const QString& strPathName)
     m_strPathName = strPathName;
     SetTitle(QFileInfo(strPathName).fileName());
     return true;
+}
+
+bool CCalculatorDoc::CanUseFile(const QString& strPathName)
+{
+    const QFileInfo info(strPathName);
+    return !info.exists() || info.isFile();
 }
 
 void CCalculatorDoc::SetTitle(const QString& strTitle)

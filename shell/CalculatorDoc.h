@@ -29,6 +29,10 @@ public:
     // Writes the file, empty, and makes it the document's file. Fails when the
     // file cannot be written.
     bool OnSaveDocument(const QString& strPathName);
+    // Whether the document commands may open or write the file: a regular
+    // file, or none yet. Both fail at once on anything else, such as a FIFO,
+    // whose opening would wait for a writer, or a device.
+    static bool CanUseFile(const QString& strPathName);
 
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& strTitle);

@@ -5,6 +5,7 @@
 #include "shell/ProgramInfo.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -19,6 +20,16 @@ namespace
 void ReportFailure(QWidget* pParent, const QString& strMessage)
 {
     QMessageBox::warning(pParent, QString::fromLatin1(szAppName), strMessage);
+}
+
+// A FIFO or a device is refused before anything opens it; say so, rather
+// than that opening or saving failed.
+void ReportFailure(QWidget* pParent, const QString& strPathName, const QString& strMessage)
+{
+    if (!CCalculatorDoc::CanUseFile(strPathName))
+        ReportFailure(pParent, QStringLiteral("%1 cannot be used: it is not a regular file.").arg(QFileInfo(strPathName).fileName()));
+    else
+        ReportFailure(pParent, strMessage);
 }
 } // namespace
 
@@ -37,8 +48,9 @@ void CMainFrame::OnFileOpen()
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    if (!m_doc.OnOpenDocument(dlg.selectedFiles().constFirst())) {
-        ReportFailure(this, QStringLiteral("Failed to open document."));
+    const QString strPathName = dlg.selectedFiles().constFirst();
+    if (!m_doc.OnOpenDocument(strPathName)) {
+        ReportFailure(this, strPathName, QStringLiteral("Failed to open document."));
         return;
     }
     m_pForm->OnInitialUpdate();
@@ -50,7 +62,7 @@ void CMainFrame::OnFileSave()
     if (m_doc.GetPathName().isEmpty())
         SaveAs();
     else if (!m_doc.OnSaveDocument(m_doc.GetPathName()))
-        ReportFailure(this, QStringLiteral("Failed to save document."));
+        ReportFailure(this, m_doc.GetPathName(), QStringLiteral("Failed to save document."));
 }
 
 void CMainFrame::SaveAs()
@@ -62,8 +74,9 @@ void CMainFrame::SaveAs()
     dlg.selectFile(m_doc.GetTitle().isEmpty() ? QStringLiteral("Untitled") : m_doc.GetTitle());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    if (!m_doc.OnSaveDocument(dlg.selectedFiles().constFirst()))
-        ReportFailure(this, QStringLiteral("Failed to save document."));
+    const QString strPathName = dlg.selectedFiles().constFirst();
+    if (!m_doc.OnSaveDocument(strPathName))
+        ReportFailure(this, strPathName, QStringLiteral("Failed to save document."));
 }
 
 // The view draws nothing on paper: the job has one empty page.

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,34 +13,96 @@
 namespace
 {
 #if defined(Q_OS_UNIX)
+constexpr int nSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // A signal handler may do next to nothing; it writes one byte into a socket
 // pair, and the event loop reads it on the other end (the self-pipe trick).
 int s_signalSockets[2] = {-1, -1};
+// Which of nSignals have our handler: not those ignored at start.
+bool s_bCaught[std::size(nSignals)] = {};
+// The first signal of the run, 0 until one came.
+volatile std::sig_atomic_t s_nFirstSignal = 0;
 
-void WriteSignalByte(int)
+// The default action of a termination signal ends the process with that
+// signal's status, as if we had never caught it. While a handler runs the
+// signals are blocked, so the raised one is delivered as the handler returns.
+void EndAtOnce(int nSignal)
 {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t nWritten = ::write(s_signalSockets[0], &byte, sizeof byte);
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(nSignal, &action, nullptr);
+    ::raise(nSignal);
 }
 
-constexpr int nSignals[] = {SIGTERM, SIGINT, SIGHUP};
+void OnTerminationSignal(int nSignal)
+{
+    if (s_nFirstSignal != 0) {
+        // Asked twice: the first request was not enough.
+        EndAtOnce(nSignal);
+        return;
+    }
+    s_nFirstSignal = nSignal;
+    const int nSavedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t nWritten = ::write(s_signalSockets[0], &byte, sizeof byte);
+    // The loop takes the byte within milliseconds when it runs; the alarm
+    // covers the case where it does not.
+    ::alarm(CTerminationSignals::nSecondsForTheLoop);
+    errno = nSavedErrno;
+}
+
+void OnLoopTooLate(int)
+{
+    EndAtOnce(s_nFirstSignal);
+}
+
+void SetHandler(int nSignal, void (*pHandler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = pHandler;
+    // One handler at a time: the second signal's handler sees what the
+    // first one stored.
+    sigemptyset(&action.sa_mask);
+    for (const int nBlocked : nSignals)
+        sigaddset(&action.sa_mask, nBlocked);
+    sigaddset(&action.sa_mask, SIGALRM);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(nSignal, &action, nullptr);
+}
+
+bool IgnoredAtStart(int nSignal)
+{
+    struct sigaction current = {};
+    return ::sigaction(nSignal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
 #endif
 } // namespace
+
+void CTerminationSignals::Catch()
+{
+#if defined(Q_OS_UNIX)
+    if (s_signalSockets[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalSockets) != 0)
+        return;
+    SetHandler(SIGALRM, OnLoopTooLate);
+    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex) {
+        s_bCaught[nIndex] = !IgnoredAtStart(nSignals[nIndex]);
+        if (s_bCaught[nIndex])
+            SetHandler(nSignals[nIndex], OnTerminationSignal);
+    }
+#endif
+}
 
 CTerminationSignals::CTerminationSignals(QObject* pParent) : QObject(pParent)
 {
 #if defined(Q_OS_UNIX)
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalSockets) != 0)
+    Catch();
+    if (s_signalSockets[1] < 0)
         return;
     m_pNotifier = new QSocketNotifier(s_signalSockets[1], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CTerminationSignals::OnSignal);
-
-    struct sigaction action = {};
-    action.sa_handler = WriteSignalByte;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int nSignal : nSignals)
-        ::sigaction(nSignal, &action, nullptr);
 #endif
 }
 
@@ -48,17 +111,26 @@ CTerminationSignals::~CTerminationSignals()
 #if defined(Q_OS_UNIX)
     if (s_signalSockets[0] < 0)
         return;
-    for (const int nSignal : nSignals)
-        std::signal(nSignal, SIG_DFL);
+    ::alarm(0);
+    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex) {
+        if (s_bCaught[nIndex])
+            std::signal(nSignals[nIndex], SIG_DFL);
+        s_bCaught[nIndex] = false;
+    }
+    std::signal(SIGALRM, SIG_DFL);
     ::close(s_signalSockets[0]);
     ::close(s_signalSockets[1]);
     s_signalSockets[0] = s_signalSockets[1] = -1;
+    s_nFirstSignal = 0;
 #endif
 }
 
 void CTerminationSignals::OnSignal()
 {
 #if defined(Q_OS_UNIX)
+    // Taken in time: the orderly close below does the rest. A further signal
+    // still ends the process at once.
+    ::alarm(0);
     char byte = 0;
     [[maybe_unused]] const ssize_t nRead = ::read(s_signalSockets[1], &byte, sizeof byte);
 #endif

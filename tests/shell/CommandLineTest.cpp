@@ -48,6 +48,16 @@ QProcessEnvironment Offscreen()
     return environment;
 }
 
+// A display number no X server listens on.
+QProcessEnvironment UnreachableDisplay()
+{
+    QProcessEnvironment environment = BaseEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    return environment;
+}
+
 QProcessEnvironment NoDisplay()
 {
     QProcessEnvironment environment = BaseEnvironment();
@@ -68,6 +78,10 @@ private slots:
     void unknownOptionIsOneLineAndStatusTwo_data();
     void unknownOptionIsOneLineAndStatusTwo();
     void withoutDisplayNamesTheHeadlessCalculator();
+    void singleDashLongOptions_data();
+    void singleDashLongOptions();
+    void unreachableWindowSystemIsOneLineAndStatusOne_data();
+    void unreachableWindowSystemIsOneLineAndStatusOne();
 };
 
 void CommandLineTest::versionAndHelp_data()
@@ -75,6 +89,7 @@ void CommandLineTest::versionAndHelp_data()
     QTest::addColumn<QProcessEnvironment>("environment");
     QTest::newRow("offscreen") << Offscreen();
     QTest::newRow("no display") << NoDisplay();
+    QTest::newRow("unreachable display") << UnreachableDisplay();
 }
 
 void CommandLineTest::versionAndHelp()
@@ -103,6 +118,7 @@ void CommandLineTest::unknownOptionIsOneLineAndStatusTwo_data()
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--frobnicate")};
     QTest::newRow("unknown short option") << QStringList{QStringLiteral("-z")};
     QTest::newRow("a file argument") << QStringList{QStringLiteral("numbers.calc")};
+    QTest::newRow("unknown single-dash word") << QStringList{QStringLiteral("-versions")};
 }
 
 void CommandLineTest::unknownOptionIsOneLineAndStatusTwo()
@@ -121,6 +137,71 @@ void CommandLineTest::withoutDisplayNamesTheHeadlessCalculator()
     QCOMPARE(run.nStatus, 1);
     QCOMPARE(run.strErr.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.strErr.contains(QStringLiteral("quibbo-keys")), qPrintable(run.strErr));
+}
+
+void CommandLineTest::singleDashLongOptions_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("-version") << QStringLiteral("-version") << QStringLiteral(QUIBBO_VERSION);
+    QTest::newRow("-help") << QStringLiteral("-help") << QStringLiteral("--version");
+    QTest::newRow("-help-all") << QStringLiteral("-help-all") << QStringLiteral("-platform");
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral(QUIBBO_VERSION);
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--version");
+}
+
+// As Qt programs take -platform and -style.
+void CommandLineTest::singleDashLongOptions()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, output);
+
+    const Run run = RunProgram({option}, Offscreen());
+    QCOMPARE(run.nStatus, 0);
+    QVERIFY2(run.strOut.contains(output), qPrintable(run.strOut + run.strErr));
+}
+
+void CommandLineTest::unreachableWindowSystemIsOneLineAndStatusOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+
+    QTest::newRow("unreachable X display") << QStringList() << QStringList{QStringLiteral("DISPLAY=:9999")};
+    QTest::newRow("-display names an unreachable one") << QStringList{QStringLiteral("-display"), QStringLiteral(":9999")}
+                                                       << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("WAYLAND_DISPLAY=bogus, no X display") << QStringList() << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
+    QTest::newRow("WAYLAND_DISPLAY=bogus, unreachable X display")
+        << QStringList() << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus"), QStringLiteral("DISPLAY=:9999")};
+    QTest::newRow("--platform wayland, no compositor") << QStringList{QStringLiteral("--platform"), QStringLiteral("wayland")}
+                                                       << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
+    QTest::newRow("-platform bogus") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")} << QStringList();
+    QTest::newRow("QT_QPA_PLATFORM=bogus") << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus")};
+    QTest::newRow("QT_QPA_PLATFORM lists only bogus ones")
+        << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus;xcb:foo=1"), QStringLiteral("DISPLAY=:9999")};
+}
+
+// Qt would abort (status 134, a core dump) from inside the application's
+// constructor; the program says what is wrong and ends with status 1.
+void CommandLineTest::unreachableWindowSystemIsOneLineAndStatusOne()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+
+    QProcessEnvironment environment = NoDisplay();
+    for (const QString& strVariable : variables)
+        environment.insert(strVariable.section(QLatin1Char('='), 0, 0), strVariable.section(QLatin1Char('='), 1));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUIBBO_SCIENTIFIC), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString strErr = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QVERIFY2(strErr.count(QLatin1Char('\n')) == 1 && strErr.endsWith(QLatin1Char('\n')), qPrintable(strErr));
+    QVERIFY2(strErr.startsWith(QStringLiteral("quibbo-scientific: ")), qPrintable(strErr));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 QByteArray FileContents(const QString& strPath)
@@ -90,6 +92,8 @@ private slots:
     void saveConfirmsBeforeReplacingAFile();
     void saveAfterOpenAsksAndNeverEmptiesTheOpenedFile();
     void printShowsThePrintDialogAndPrintsAnEmptyPage();
+    void fileThatIsNotARegularFileCannotBeUsed_data();
+    void fileThatIsNotARegularFileCannotBeUsed();
 
 private:
     void Press(int nKey);
@@ -300,6 +304,58 @@ void DocumentCommandsTest::printShowsThePrintDialogAndPrintsAnEmptyPage()
     const QByteArray pdf = FileContents(strPdf);
     QVERIFY2(pdf.startsWith("%PDF"), pdf.left(16).constData());
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+}
+
+void DocumentCommandsTest::fileThatIsNotARegularFileCannotBeUsed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("kind");
+
+    // Opening a FIFO for either reading or writing waits for the other end.
+    QTest::newRow("open a FIFO") << int(Qt::Key_O) << QStringLiteral("fifo");
+    QTest::newRow("save to a FIFO") << int(Qt::Key_S) << QStringLiteral("fifo");
+    QTest::newRow("open a device") << int(Qt::Key_O) << QStringLiteral("/dev/zero");
+    QTest::newRow("save to a device") << int(Qt::Key_S) << QStringLiteral("/dev/null");
+}
+
+// Refused at once, with a message that says why; the caption and the display
+// stay as they were.
+void DocumentCommandsTest::fileThatIsNotARegularFileCannotBeUsed()
+{
+    QFETCH(int, key);
+    QFETCH(QString, kind);
+
+    const QString strPath = m_pDir->filePath(QStringLiteral("pipe"));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(strPath).constData(), 0600) == 0);
+    else
+        QVERIFY(QFile::link(kind, strPath));
+    m_pFrame->Form().SetDisplayText("42");
+
+    QString strMessage;
+    // The message, once it comes. The file dialog may show up again as the
+    // active one while it closes; that is left alone.
+    const auto takeMessage = [&strMessage](QWidget* pModal) {
+        if (qobject_cast<QFileDialog*>(pModal))
+            return;
+        auto* pBox = qobject_cast<QMessageBox*>(pModal);
+        QVERIFY2(pBox, pModal->metaObject()->className());
+        strMessage = pBox->text();
+        pBox->accept();
+    };
+    CModalDriver driver;
+    driver.Then(ChooseFile(strPath));
+    // Saving over an existing name asks first.
+    if (key == Qt::Key_S)
+        driver.Then(Answer(QMessageBox::Yes, &strMessage));
+    driver.Then(takeMessage).Then(takeMessage);
+    Press(key);
+
+    QCOMPARE(strMessage, QStringLiteral("pipe cannot be used: it is not a regular file."));
+    QCOMPARE(m_pFrame->windowTitle(), QStringLiteral(" - Quibbo Scientific"));
+    QCOMPARE(QString::fromStdString(m_pFrame->Form().GetDisplayText()), QStringLiteral("42"));
+    QVERIFY(m_pApp->Document()->GetPathName().isEmpty());
+    QVERIFY(!QFileInfo(strPath).isFile());
 }
 
 QTEST_MAIN(DocumentCommandsTest)

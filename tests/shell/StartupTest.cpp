@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 QString SettingsFolder()
@@ -110,6 +112,13 @@ private slots:
     void damagedSettingsGiveDefaults_data();
     void damagedSettingsGiveDefaults();
     void unwritableSettingsFolderIsIgnored();
+    void settingsFileThatIsNotARegularFile_data();
+    void settingsFileThatIsNotARegularFile();
+    void lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain_data();
+    void lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain();
+    void partlyReadableFileStartsWithWhatTheNextWriteKeeps_data();
+    void partlyReadableFileStartsWithWhatTheNextWriteKeeps();
+    void profileIsTheFileQSettingsNames();
     void commandsWriteTheSettingsFile();
     void storedOffValueCountsAsOffAndFirstCommandTurnsOn();
 };
@@ -295,6 +304,149 @@ void StartupTest::unwritableSettingsFolderIsIgnored()
     QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, 0);
     QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 2"));
     QVERIFY(QFileInfo(SettingsFolder()).isFile());
+}
+
+void StartupTest::settingsFileThatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    // Opening a FIFO waits for a writer that never comes; a device may be
+    // read for ever.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("/dev/zero");
+    QTest::newRow("a link to /dev/null") << QStringLiteral("/dev/null");
+}
+
+// Counts as unreadable: defaults at start-up, and the Settings commands
+// change the settings for the run without ever writing there.
+void StartupTest::settingsFileThatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+
+    QVERIFY(QDir().mkpath(SettingsFolder()));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600) == 0);
+    else
+        QVERIFY(QFile::link(kind, SettingsFile()));
+
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
+    QCOMPARE(engine.m_nPrecision, 14);
+    QCOMPARE(engine.m_bPrecedence, 1);
+    QCOMPARE(frame.m_bTopmost, 0);
+
+    frame.OnCommand(ID_RESOLUTION_4);
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    QCOMPARE(engine.m_nPrecision, 4);
+    QCOMPARE(engine.m_bPrecedence, 0);
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 4"));
+    QVERIFY(!profile.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 1));
+    QVERIFY(!QFileInfo(SettingsFile()).isFile());
+    if (kind != QLatin1String("fifo"))
+        QCOMPARE(QFileInfo(SettingsFile()).symLinkTarget(), kind);
+}
+
+void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain_data()
+{
+    QTest::addColumn<QString>("lock");
+
+    // A folder never goes away by itself; garbage that is not a lock's
+    // record counts as a live lock until it is 30 seconds old.
+    QTest::newRow("lock file is a folder") << QStringLiteral("folder");
+    QTest::newRow("lock file is fresh garbage") << QStringLiteral("garbage");
+}
+
+void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain()
+{
+    QFETCH(QString, lock);
+
+    const QString strLock = SettingsFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(SettingsFolder()));
+    if (lock == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(strLock));
+    } else {
+        QFile file(strLock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x7f\x01not a lock\n\n\n");
+    }
+
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+
+    // The lock wait is about a second; waiting for the lock to go stale
+    // would be 30 seconds, and a folder never does.
+    QElapsedTimer timer;
+    timer.start();
+    frame.OnCommand(ID_RESOLUTION_2);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QStringLiteral("the command held the window %1 ms").arg(timer.elapsed())));
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 2);
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 2"));
+    QCOMPARE(StoredValue(QStringLiteral("Precision")), -1000);
+
+    // Once the lock is out of the way the next write goes through; the
+    // dropped one stays dropped.
+    if (lock == QLatin1String("folder"))
+        QVERIFY(QDir(strLock).removeRecursively());
+    else
+        QVERIFY(QFile::remove(strLock));
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    QCOMPARE(StoredValue(QStringLiteral("Precedence")), 0);
+    QCOMPARE(StoredValue(QStringLiteral("Precision")), -1000);
+}
+
+void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("precedence");
+
+    QTest::newRow("unclosed section name before the section") << QByteArray("[x\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
+    QTest::newRow("junk line before the section") << QByteArray("garbage\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
+    QTest::newRow("binary junk before the section") << QByteArray("\x01\xfe\x7f\x02\n[Settings]\nPrecision=2\n") << 2 << 1;
+    QTest::newRow("junk line inside the section") << QByteArray("[Settings]\nPrecision=6\n???\nPrecedence=0\n") << 6 << 0;
+    QTest::newRow("cut off in a section name") << QByteArray("[Settings]\nPrecision=4\n[Sett\x01") << 4 << 1;
+    QTest::newRow("nothing readable") << QByteArray("[Sett\x01", 6) << 14 << 1;
+}
+
+// What start-up takes from a file with junk in it is what a Settings command
+// keeps when it rewrites the file: the next start-up agrees with this one.
+void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, precision);
+    QFETCH(int, precedence);
+
+    WriteSettingsFile(contents);
+    {
+        CSettingsProfile profile;
+        CCalculatorApp app(profile);
+        QVERIFY(app.InitInstance());
+        QCOMPARE(app.Document()->m_pEngine->m_nPrecision, precision);
+        QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, precedence);
+        app.MainFrame()->OnCommand(ID_MAKE_TOPMOST_WINDOW);
+    }
+    QCOMPARE(StoredValue(QStringLiteral("Topmost")), 1);
+
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, precision);
+    QCOMPARE(app.Document()->m_pEngine->m_bPrecedence, precedence);
+    QCOMPARE(app.MainFrame()->m_bTopmost, 1);
+}
+
+// The profile opens its file by name; that must be the file QSettings
+// gives the program's name.
+void StartupTest::profileIsTheFileQSettingsNames()
+{
+    const QSettings settings(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+    QCOMPARE(CSettingsProfile::FileName(), settings.fileName());
+    QCOMPARE(CSettingsProfile::FileName(), SettingsFile());
 }
 
 void StartupTest::commandsWriteTheSettingsFile()
