@@ -1,5 +1,5 @@
 #include "cli/KeySession.h"
-#include "cli/KeyTokens.h"
+#include "keypad/KeyTokens.h"
 
 #include <benchmark/benchmark.h>
 

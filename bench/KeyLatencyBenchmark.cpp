@@ -7,8 +7,8 @@
 // the mean per key, with the median, 99th percentile and maximum as counters
 // (all in microseconds).
 
-#include "cli/KeyTokens.h"
 #include "keypad/KeyTable.h"
+#include "keypad/KeyTokens.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorForm.h"
 #include "shell/FormDisplay.h"

@@ -58,7 +58,7 @@ bool IsDigitKey(const KeyInfo& key)
 // only repeats the key's name.
 std::string ShortDescription(const KeyInfo& key)
 {
-    std::string_view text = key.pszDescription;
+    std::string_view text = key.plain.pszDescription;
     std::size_t nComma = text.find(", ");
     if (nComma != std::string_view::npos && AsciiText::EqualsNoCase(text.substr(0, nComma), key.pszToken))
     {

@@ -2,11 +2,11 @@
 
 #include "cli/AsciiText.h"
 #include "cli/KeySession.h"
-#include "cli/KeyTokens.h"
 #include "cli/KeysOutput.h"
 #include "cli/MenuCommands.h"
 #include "cli/Options.h"
 #include "cli/TokenReader.h"
+#include "keypad/KeyTokens.h"
 
 namespace
 {

@@ -8,7 +8,7 @@ void CCalculatorView::OnInitialUpdate()
     // Fitting the frame to the form is the desktop form's part.
     for (const KeyInfo& key : KeyTable())
         if (key.face == FaceKind::Icon)
-            m_window.SetKeyFace(key.nControl, key.nIcon);
+            m_window.SetKeyFace(key.nControl, key.plain.nIcon);
     m_window.SetDisplayText("0");
     g_bOperatorLast = 0;
 }
@@ -36,6 +36,6 @@ void CCalculatorView::OnShowAcceleratorKeys()
                 m_window.SetKeyText(key.nControl, key.pszText);
         for (const KeyInfo& key : KeyTable())
             if (key.face == FaceKind::Icon)
-                m_window.SetKeyFace(key.nControl, key.nIcon);
+                m_window.SetKeyFace(key.nControl, key.plain.nIcon);
     }
 }

@@ -6,7 +6,24 @@ class CCalculatorView;
 
 // Every control of the keypad form, described once, in template order (which
 // is also the tab order). The desktop form, its accelerators, faces, tooltips
-// and accessible names, quibbo-keys and the tests all read this table.
+// and accessible names, Help Info, quibbo-keys and the tests all read this
+// table; adding a key is one row of keypad/KeyTable.cpp and its handler.
+
+// The control numbers of the keypad form. Every layer and test names a
+// control by these.
+namespace Control
+{
+inline constexpr int n1 = 1001, n2 = 1003, n3 = 1004, n4 = 1005, n5 = 1006;
+inline constexpr int n6 = 1007, n7 = 1008, n8 = 1009, n9 = 1010, n0 = 1011;
+inline constexpr int nMinus = 1012, nPlus = 1013, nTimes = 1014, nDivide = 1015;
+inline constexpr int nPoint = 1016, nSign = 1017, nClear = 1018, nEquals = 1019;
+inline constexpr int nReciprocal = 1020, nSqrt = 1021, nMS = 1022, nMR = 1023;
+inline constexpr int nDisplay = 1026, nSci = 1028, nSquare = 1029, nPower = 1031;
+inline constexpr int nPercent = 1032, nPi = 1033, nLog = 1034, nLn = 1035, nSin = 1036;
+inline constexpr int nCos = 1037, nBackspace = 1038, nTan = 1039, nInv = 1040;
+inline constexpr int nOpen = 1041, nClose = 1042, nDegRad = 1043;
+} // namespace Control
+
 enum class ControlKind
 {
     PushButton,
@@ -19,40 +36,62 @@ enum class FaceKind
     Icon, // the key shows only its icon; its text still counts as a mnemonic
 };
 
+// One face of a key and what the key is called and does while it shows it.
+struct KeyFace
+{
+    // The icon (132 to 178); 0 for a text key.
+    int nIcon = 0;
+    // The accessible name: what the key does, in words, sentence case.
+    const char* pszName = nullptr;
+    // What the key does, for tooltips, accessible descriptions and Help Info;
+    // nullptr: the plain face's.
+    const char* pszDescription = nullptr;
+};
+
 struct KeyInfo
 {
-    int nControl;
-    ControlKind kind;
+    int nControl = 0;
+    ControlKind kind = ControlKind::PushButton;
     // Position and size in dialog units.
-    int x, y, cx, cy;
+    int x = 0, y = 0, cx = 0, cy = 0;
     // Template text; "&" marks a mnemonic.
-    const char* pszText;
-    FaceKind face;
-    // Starting icon face (icon keys only, else 0).
-    int nIcon;
+    const char* pszText = "";
+    FaceKind face = FaceKind::Text;
+    // The starting face, shown while INV mode is off, in degrees and while the
+    // accelerator marks are hidden.
+    KeyFace plain{};
     // Text face while the accelerator marks are shown (nullptr: never relabelled).
-    const char* pszMarkedText;
-    // Icon face while the accelerator marks are shown (0: none).
-    int nMarkedIcon;
+    const char* pszMarkedText = nullptr;
+    // Icon face while the accelerator marks are shown (0: none). It names and
+    // describes the key as the plain face does.
+    int nMarkedIcon = 0;
+    // The face in INV mode, for the keys whose meaning INV changes (icon 0: none).
+    KeyFace inverse{};
+    // The face in radians, for the key that switches the angle unit (icon 0: none).
+    KeyFace radians{};
     // Typed characters that press the key, whatever keys produce them.
-    const char* pszCharacters;
+    const char* pszCharacters = "";
     // Keys that press it, ";"-separated, in portable key-sequence text
     // ("F9", "C", "Shift+9", "Backspace"); a key without modifiers means just
     // that key.
-    const char* pszKeys;
-    // quibbo-keys: the canonical token, then further tokens, space-separated.
-    const char* pszToken;
-    const char* pszAliases;
-    void (CCalculatorView::*pfnHandler)();
-    // What the key does, for tooltips, accessible descriptions and Help Info.
-    const char* pszDescription;
+    const char* pszKeys = "";
+    // quibbo-keys and the tests: the canonical token, then further tokens,
+    // space-separated (keypad/KeyTokens.h finds a key by them).
+    const char* pszToken = "";
+    const char* pszAliases = "";
+    void (CCalculatorView::*pfnHandler)() = nullptr;
 };
 
 std::span<const KeyInfo> KeyTable();
 // nullptr when no control has that number.
 const KeyInfo* FindKey(int nControl);
 
+// The face of the key that shows icon nIcon: its INV-mode or radians face
+// when nIcon is that face's icon, else its plain face (the marked icons
+// included). Its description is filled in from the plain face when it has
+// none of its own. A text key, or nIcon 0, gives the plain face.
+KeyFace FaceShowing(const KeyInfo& key, int nIcon);
+
 // The form itself, in dialog units.
 inline constexpr int nFormWidth = 162;
 inline constexpr int nFormHeight = 158;
-inline constexpr int nDisplayControl = 1026;

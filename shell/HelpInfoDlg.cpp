@@ -64,7 +64,7 @@ void CHelpInfoDlg::OnKeyFaceButton()
     if (m_nKeyIndex >= static_cast<int>(keyFunctions.size()))
         m_nKeyIndex = 0;
     const HelpKeyFunction& keyFunction = keyFunctions[static_cast<std::size_t>(m_nKeyIndex)];
-    m_strKeyText = QString::fromLatin1(keyFunction.pszText);
+    m_strKeyText = QString::fromLatin1(keyFunction.Text());
     SetKeyFace(keyFunction.nIcon);
     m_editKeyText->setPlainText(m_strKeyText);
 }

@@ -22,43 +22,24 @@ QString KeyboardText(const KeyInfo& key)
         keys << QKeySequence(strKey, QKeySequence::PortableText).toString(QKeySequence::NativeText);
     return keys.join(QStringLiteral(" or "));
 }
-
-// The description's first clause names the key: "Square Root, takes ...".
-QString ShortName(const KeyInfo& key)
-{
-    const QString strDescription = QString::fromLatin1(key.pszDescription);
-    return strDescription.section(QStringLiteral(", "), 0, 0);
-}
 } // namespace
 
-CKeyButton::CKeyButton(const KeyInfo& key, QWidget* pParent) : QPushButton(pParent), m_key(key)
+CKeyButton::CKeyButton(const KeyInfo& key, QWidget* pParent)
+    : QPushButton(pParent), m_key(key), m_strKeyboard(KeyboardText(key))
 {
     setObjectName(QStringLiteral("key%1").arg(key.nControl));
     // A click gives the key the focus, so that Enter repeats it.
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setText(QString::fromLatin1(key.pszText));
-
-    const QString strDescription = QString::fromLatin1(key.pszDescription);
-    const QString strKeyboard = KeyboardText(key);
-    if (strKeyboard.isEmpty())
-    {
-        setToolTip(strDescription);
-        setAccessibleDescription(strDescription);
-    }
-    else
-    {
-        setToolTip(QStringLiteral("%1\nKeyboard: %2").arg(strDescription, strKeyboard));
-        setAccessibleDescription(QStringLiteral("%1. Keyboard: %2").arg(strDescription, strKeyboard));
-    }
-    UpdateAccessibleName();
+    DescribeFace();
 }
 
 void CKeyButton::SetFace(int nIcon)
 {
     m_nFace = nIcon;
     setIcon(FaceIcon(nIcon));
-    UpdateAccessibleName();
+    DescribeFace();
 }
 
 void CKeyButton::SetKeyText(const QString& strText)
@@ -69,12 +50,27 @@ void CKeyButton::SetKeyText(const QString& strText)
 
 bool CKeyButton::ShowsText() const { return m_key.face == FaceKind::Text; }
 
-// Text keys are named by what they do; icon keys by the face on show, which
-// tells the mode too ("arc sine", "radians").
-void CKeyButton::UpdateAccessibleName()
+// The key is named and described for the face on show, which tells the mode
+// too ("Arc sine", "Radians"). Qt tells the accessibility clients of each
+// new name and description, so they are set only when they change.
+void CKeyButton::DescribeFace()
 {
-    const QString strFace = ShowsText() ? QString() : FaceName(m_nFace);
-    setAccessibleName(strFace.isEmpty() ? ShortName(m_key) : strFace);
+    const KeyFace face = FaceShowing(m_key, ShowsText() ? 0 : m_nFace);
+    const QString strName = QString::fromLatin1(face.pszName);
+    const QString strDescription = QString::fromLatin1(face.pszDescription);
+    if (accessibleName() != strName)
+        setAccessibleName(strName);
+    if (m_strKeyboard.isEmpty())
+    {
+        if (accessibleDescription() != strDescription)
+            setAccessibleDescription(strDescription);
+        setToolTip(strDescription);
+        return;
+    }
+    const QString strSpoken = QStringLiteral("%1. Keyboard: %2").arg(strDescription, m_strKeyboard);
+    if (accessibleDescription() != strSpoken)
+        setAccessibleDescription(strSpoken);
+    setToolTip(QStringLiteral("%1\nKeyboard: %2").arg(strDescription, m_strKeyboard));
 }
 
 void CKeyButton::keyPressEvent(QKeyEvent* pEvent)

@@ -31,8 +31,10 @@ private:
     bool ShowsText() const;
     QSize ContentsSize() const;
     void FitText();
-    void UpdateAccessibleName();
+    void DescribeFace();
 
     const KeyInfo& m_key;
+    // The keyboard keys that press it, as people read them ("( or Shift+9").
+    const QString m_strKeyboard;
     int m_nFace = 0;
 };

@@ -1,6 +1,7 @@
 #include "KeypadHarness.h"
 
 #include "keypad/KeyTable.h"
+#include "keypad/KeyTokens.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +9,6 @@
 
 namespace
 {
-bool NamesKey(const KeyInfo& key, const std::string& token)
-{
-    if (token == key.pszToken)
-        return true;
-    std::istringstream aliases(key.pszAliases);
-    std::string alias;
-    while (aliases >> alias)
-        if (alias == token)
-            return true;
-    return false;
-}
-
-const KeyInfo* FindToken(const std::string& token)
-{
-    for (const KeyInfo& key : KeyTable())
-        if (key.pfnHandler && NamesKey(key, token))
-            return &key;
-    return nullptr;
-}
-
-bool IsNumber(const std::string& token) { return token.find_first_not_of("0123456789.") == std::string::npos; }
-
 // Compares a list of texts shown after each token with the row's list.
 void ExpectTexts(const char* what, const KeyCase& row, const std::vector<std::string>& tokens,
                  const std::vector<std::string>& actual, const std::vector<std::string>& expected)
@@ -77,9 +56,9 @@ void Calculator::PressToken(const std::string& token)
         view.OnShowAcceleratorKeys();
     else if (token == "rbutton")
         view.OnRButtonDown();
-    else if (const KeyInfo* pKey = FindToken(token))
+    else if (const KeyInfo* pKey = KeyTokens::Find(token))
         (view.*(pKey->pfnHandler))();
-    else if (IsNumber(token))
+    else if (KeyTokens::IsDigitRun(token))
         for (const char ch : token)
             PressToken(std::string(1, ch));
     else

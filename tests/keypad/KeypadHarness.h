@@ -3,6 +3,7 @@
 #include "engine/CalculatorEngine.h"
 #include "keypad/CalculatorView.h"
 #include "keypad/HeadlessWindow.h"
+#include "keypad/KeyTable.h"
 
 #include <ostream>
 #include <string>

@@ -6,6 +6,8 @@
 
 namespace
 {
+using namespace Control;
+
 // The nine keys whose face follows INV mode: control, plain face, red face.
 struct InverseKey
 {
@@ -15,30 +17,30 @@ struct InverseKey
 };
 
 const InverseKey kInverseKeys[] = {
-    {1040, 144, 145}, {1034, 146, 147}, {1035, 148, 149}, {1036, 150, 151}, {1037, 152, 153},
-    {1039, 154, 155}, {1028, 139, 156}, {1031, 140, 159}, {1029, 138, 160},
+    {nInv, 144, 145}, {nLog, 146, 147}, {nLn, 148, 149}, {nSin, 150, 151}, {nCos, 152, 153},
+    {nTan, 154, 155}, {nSci, 139, 156}, {nPower, 140, 159}, {nSquare, 138, 160},
 };
 
 const std::map<int, int> kStartingFaces = {
-    {1022, 132}, {1023, 133}, {1021, 136}, {1029, 138}, {1028, 139}, {1031, 140}, {1033, 141}, {1043, 142},
-    {1040, 144}, {1034, 146}, {1035, 148}, {1036, 150}, {1037, 152}, {1039, 154}, {1041, 157}, {1042, 158},
+    {nMS, 132}, {nMR, 133}, {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140}, {nPi, 141}, {nDegRad, 142},
+    {nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150}, {nCos, 152}, {nTan, 154}, {nOpen, 157}, {nClose, 158},
 };
 
 const std::map<int, int> kMarkedFaces = {
-    {1022, 134}, {1023, 135}, {1021, 137}, {1029, 173}, {1028, 174}, {1031, 175}, {1033, 166}, {1034, 167},
-    {1035, 168}, {1036, 169}, {1037, 170}, {1039, 171}, {1040, 176}, {1043, 172}, {1041, 177}, {1042, 178},
+    {nMS, 134}, {nMR, 135}, {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175}, {nPi, 166}, {nLog, 167},
+    {nLn, 168}, {nSin, 169}, {nCos, 170}, {nTan, 171}, {nInv, 176}, {nDegRad, 172}, {nOpen, 177}, {nClose, 178},
 };
 
 const std::map<int, std::string> kMarkedTexts = {
-    {1017, "+/-F9"}, {1011, "&0"}, {1001, "&1"}, {1003, "&2"}, {1004, "&3"}, {1005, "&4"}, {1006, "&5"},
-    {1007, "&6"}, {1008, "&7"}, {1009, "&8"}, {1010, "&9"}, {1018, "&Clear"}, {1016, "&."}, {1013, "&+"},
-    {1012, "&-"}, {1014, "&*"}, {1015, "&/"}, {1020, "1/&x"}, {1021, "S&qRt"}, {1019, "&="}, {1032, "&percnt"},
+    {nSign, "+/-F9"}, {n0, "&0"}, {n1, "&1"}, {n2, "&2"}, {n3, "&3"}, {n4, "&4"}, {n5, "&5"},
+    {n6, "&6"}, {n7, "&7"}, {n8, "&8"}, {n9, "&9"}, {nClear, "&Clear"}, {nPoint, "&."}, {nPlus, "&+"},
+    {nMinus, "&-"}, {nTimes, "&*"}, {nDivide, "&/"}, {nReciprocal, "1/&x"}, {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"},
 };
 
 const std::map<int, std::string> kTemplateTexts = {
-    {1017, "+/-"}, {1011, "0"}, {1001, "1"}, {1003, "2"}, {1004, "3"}, {1005, "4"}, {1006, "5"},
-    {1007, "6"}, {1008, "7"}, {1009, "8"}, {1010, "9"}, {1018, "Clear"}, {1016, "."}, {1013, "+"},
-    {1012, "-"}, {1014, "*"}, {1015, "/"}, {1020, "1/x"}, {1021, "SqRt"}, {1019, "="}, {1032, "%"},
+    {nSign, "+/-"}, {n0, "0"}, {n1, "1"}, {n2, "2"}, {n3, "3"}, {n4, "4"}, {n5, "5"},
+    {n6, "6"}, {n7, "7"}, {n8, "8"}, {n9, "9"}, {nClear, "Clear"}, {nPoint, "."}, {nPlus, "+"},
+    {nMinus, "-"}, {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"}, {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"},
 };
 
 void ExpectFaces(const Calculator& calc, const std::map<int, int>& faces)
@@ -74,7 +76,7 @@ TEST(InverseMode, FirstPressGivesTheNineRedFaces)
     EXPECT_EQ(1, calc.engine.m_bInverse);
     for (const InverseKey& key : kInverseKeys)
         EXPECT_EQ(key.nRed, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
-    EXPECT_EQ(132, calc.window.KeyFace(1022));
+    EXPECT_EQ(132, calc.window.KeyFace(nMS));
 }
 
 TEST(InverseMode, SecondPressRestoresThePlainFaces)
@@ -107,8 +109,8 @@ TEST(InverseMode, ClearKeepsInverseModeRadiansAndTheirFaces)
     calc.Press("INV deg/rad 5 C");
     EXPECT_EQ(1, calc.engine.m_bInverse);
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(145, calc.window.KeyFace(1040));
-    EXPECT_EQ(143, calc.window.KeyFace(1043));
+    EXPECT_EQ(145, calc.window.KeyFace(nInv));
+    EXPECT_EQ(143, calc.window.KeyFace(nDegRad));
 }
 
 TEST(AngleMode, FaceNamesTheModeInForce)
@@ -116,10 +118,10 @@ TEST(AngleMode, FaceNamesTheModeInForce)
     Calculator calc;
     calc.Press("deg/rad");
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(143, calc.window.KeyFace(1043));
+    EXPECT_EQ(143, calc.window.KeyFace(nDegRad));
     calc.Press("deg/rad");
     EXPECT_EQ(1, calc.engine.m_nAngleMode);
-    EXPECT_EQ(142, calc.window.KeyFace(1043));
+    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
 }
 
 TEST(AngleMode, NumberOnDisplayIsNotConverted)
@@ -137,7 +139,7 @@ TEST(AcceleratorKeys, ShowingMarksEveryKeyFromTheTable)
     EXPECT_EQ(0, calc.view.m_bHideAccelerators);
     ExpectFaces(calc, kMarkedFaces);
     ExpectTexts(calc, kMarkedTexts);
-    EXPECT_EQ("", calc.window.KeyText(1038)) << "backspace is never relabelled";
+    EXPECT_EQ("", calc.window.KeyText(nBackspace)) << "backspace is never relabelled";
     EXPECT_EQ("0", calc.Display());
     EXPECT_EQ("Ready", calc.Status());
 }
@@ -157,7 +159,7 @@ TEST(AcceleratorKeys, InverseOverwritesNineMarkedFacesWithRedOnes)
     calc.Press("accel INV");
     for (const InverseKey& key : kInverseKeys)
         EXPECT_EQ(key.nRed, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
-    for (const int nControl : {1022, 1023, 1021, 1033, 1041, 1042, 1043})
+    for (const int nControl : {nMS, nMR, nSqrt, nPi, nOpen, nClose, nDegRad})
         EXPECT_EQ(kMarkedFaces.at(nControl), calc.window.KeyFace(nControl)) << "key " << nControl;
 }
 
@@ -165,21 +167,21 @@ TEST(AcceleratorKeys, MarksIgnoreInverseModeUntilInverseIsPressed)
 {
     Calculator calc;
     calc.Press("INV accel");
-    EXPECT_EQ(167, calc.window.KeyFace(1034));
+    EXPECT_EQ(167, calc.window.KeyFace(nLog));
     EXPECT_EQ("100", calc.Press("2 log").back()) << "log still computes ten to the x";
     calc.Press("INV");
     EXPECT_EQ(0, calc.engine.m_bInverse);
-    EXPECT_EQ(146, calc.window.KeyFace(1034));
+    EXPECT_EQ(146, calc.window.KeyFace(nLog));
 }
 
 TEST(AcceleratorKeys, MarksShowDegreesInRadiansUntilTheKeyIsPressed)
 {
     Calculator calc;
     calc.Press("deg/rad accel");
-    EXPECT_EQ(172, calc.window.KeyFace(1043));
+    EXPECT_EQ(172, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
     calc.Press("deg/rad");
-    EXPECT_EQ(142, calc.window.KeyFace(1043));
+    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(1, calc.engine.m_nAngleMode);
 }
 
@@ -187,7 +189,7 @@ TEST(AcceleratorKeys, HidingInRadiansShowsThePlainDegreesFace)
 {
     Calculator calc;
     calc.Press("accel deg/rad accel");
-    EXPECT_EQ(142, calc.window.KeyFace(1043));
+    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
 }
 

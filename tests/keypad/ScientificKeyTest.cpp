@@ -4,6 +4,8 @@
 
 namespace
 {
+using namespace Control;
+
 const std::string kMantissa = "            1.5"; // 1.5 right-aligned in 15 characters
 
 class ScientificKey : public testing::TestWithParam<KeyCase>
@@ -71,8 +73,8 @@ TEST(ScientificKeyState, InverseFaceEndsInverseMode)
     Calculator calc;
     calc.Press("1.5 e.000 3 = INV e.000");
     EXPECT_EQ(0, calc.engine.m_bInverse);
-    EXPECT_EQ(144, calc.window.KeyFace(1040));
-    EXPECT_EQ(139, calc.window.KeyFace(1028));
+    EXPECT_EQ(144, calc.window.KeyFace(nInv));
+    EXPECT_EQ(139, calc.window.KeyFace(nSci));
     EXPECT_EQ("1.500000e+003", calc.view.m_strDisplay);
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace
@@ -168,25 +169,56 @@ void DialogsTest::helpInfoStartsWithTheEqualsFaceAndNoText()
 
 void DialogsTest::faceButtonCyclesThroughTheKeyFunctions()
 {
+    // The texts are Help Info's, word for word, wherever the key table keeps
+    // them: a key description edited for the keys must not change them.
+    struct KeyFunction
+    {
+        int nIcon;
+        QString strText;
+    };
+    const KeyFunction expected[] = {
+        {164, QStringLiteral("Equals, shows the results of the current calculation")},
+        {132, QStringLiteral("Memory Store, stores displayed value")},
+        {133, QStringLiteral("Memory Recall, recalls value stored in memory")},
+        {136, QStringLiteral("Square Root, takes the square root of displayed value")},
+        {161, QStringLiteral("Inverse of x, takes the inverse of the displayed value")},
+        {162, QStringLiteral("Clear, clears the display, operands, and functions")},
+        {163, QStringLiteral("%, takes the percentage of the value displayed")},
+        {138, QStringLiteral("Square, squares the value displayed")},
+        {139, QStringLiteral("Scientific Notation, displays value using Scientific Notation")},
+        {140, QStringLiteral("Exponent Function, y to the x power, the number displayed when this key is pressed is base (y), the second number entered is the exponent (x)")},
+        {141, QStringLiteral("Pi, the constant Pi, equals 3.14159265358979")},
+        {142, QStringLiteral("degrees, angular unit is set to degrees")},
+        {143, QStringLiteral("radians, angular unit is set to radians")},
+        {144, QStringLiteral("INV, changes select function keys to inverse function mode")},
+        {145, QStringLiteral("INV (red), changes select function keys back to normal function mode")},
+        {146, QStringLiteral("log (base 10), takes the base 10 logarithm of the value in the display")},
+        {147, QStringLiteral("inverse log (base 10), displays 1 x 10 to the x power")},
+        {148, QStringLiteral("natural log, takes the natural logarithm (base e) of the displayed value")},
+        {149, QStringLiteral("inverse natural log, takes e raised to the x power")},
+        {150, QStringLiteral("sin, takes the sine of the value displayed")},
+        {151, QStringLiteral("inverse sin, takes the inverse sine of the value displayed")},
+        {152, QStringLiteral("cos, takes the cosine of the value displayed")},
+        {153, QStringLiteral("inverse cos, takes the inverse cosine of the value displayed")},
+        {154, QStringLiteral("tan, takes the tangent of the value displayed")},
+        {155, QStringLiteral("inverse tan, takes the inverse tangent of the value displayed")},
+        {156, QStringLiteral("floating point format, converts scientific notation to floating point notation")},
+        {157, QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed subcalculation")},
+        {158, QStringLiteral("right (close) parenthesis, indicates the end of  a parenthesis enclosed subcalculation")},
+        {159, QStringLiteral("inverse exponent (root), calculates xth root of y, the number displayed when this key is pressed is base (y), the second number entered is the xth root")},
+        {160, QStringLiteral("inverse square (square root), takes the square root of the displayed value")},
+    };
     CHelpInfoDlg dlg(m_pFrame);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    const auto keyFunctions = HelpKeyFunctions();
-    QCOMPARE(keyFunctions.size(), std::size_t(30));
+    QCOMPARE(HelpKeyFunctions().size(), std::size(expected));
 
-    QTest::mouseClick(dlg.m_btnKeyFace, Qt::LeftButton);
-    QCOMPARE(dlg.m_nKeyIndex, 0);
-    QCOMPARE(dlg.m_nKeyFace, 164);
-    QCOMPARE(dlg.m_editKeyText->toPlainText(), QStringLiteral("Equals, shows the results of the current calculation"));
-
-    for (std::size_t nPress = 1; nPress < keyFunctions.size(); ++nPress) {
+    for (std::size_t nPress = 0; nPress < std::size(expected); ++nPress) {
         QTest::mouseClick(dlg.m_btnKeyFace, Qt::LeftButton);
         QCOMPARE(dlg.m_nKeyIndex, static_cast<int>(nPress));
-        QCOMPARE(dlg.m_nKeyFace, keyFunctions[nPress].nIcon);
-        QCOMPARE(dlg.m_editKeyText->toPlainText(), QString::fromLatin1(keyFunctions[nPress].pszText));
+        QCOMPARE(dlg.m_nKeyFace, expected[nPress].nIcon);
+        QCOMPARE(dlg.m_editKeyText->toPlainText(), expected[nPress].strText);
         QVERIFY(!dlg.m_btnKeyFace->icon().isNull());
-        if (nPress == 27)
-            QVERIFY(dlg.m_editKeyText->toPlainText().contains(QStringLiteral("end of  a parenthesis")));
     }
     QCOMPARE(dlg.m_nKeyFace, 160);
 

@@ -91,13 +91,3 @@ struct FormWindow
     CCalculatorForm* pForm = nullptr;
     bool bActive = false;
 };
-
-// Control numbers, named as the keys read.
-namespace Control
-{
-constexpr int n1 = 1001, n2 = 1003, n3 = 1004, n4 = 1005, n5 = 1006, n6 = 1007, n7 = 1008, n8 = 1009, n9 = 1010, n0 = 1011;
-constexpr int nMinus = 1012, nPlus = 1013, nTimes = 1014, nDivide = 1015, nPoint = 1016, nSign = 1017, nClear = 1018;
-constexpr int nEquals = 1019, nReciprocal = 1020, nSqrt = 1021, nMS = 1022, nMR = 1023, nDisplay = 1026, nSci = 1028;
-constexpr int nSquare = 1029, nPower = 1031, nPercent = 1032, nPi = 1033, nLog = 1034, nLn = 1035, nSin = 1036;
-constexpr int nCos = 1037, nBackspace = 1038, nTan = 1039, nInv = 1040, nOpen = 1041, nClose = 1042, nDegRad = 1043;
-} // namespace Control

@@ -472,8 +472,8 @@ void FormKeysTest::keysCarryNamesDescriptionsAndTooltips()
         if (!pKey)
             continue;
         QVERIFY2(!pKey->accessibleName().isEmpty(), pKey->objectName().toLatin1());
-        QVERIFY2(pKey->accessibleDescription().startsWith(QString::fromLatin1(key.pszDescription)), pKey->objectName().toLatin1());
-        QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.pszDescription)), pKey->objectName().toLatin1());
+        QVERIFY2(pKey->accessibleDescription().startsWith(QString::fromLatin1(key.plain.pszDescription)), pKey->objectName().toLatin1());
+        QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)), pKey->objectName().toLatin1());
     }
     QCOMPARE(window.Key(nOpen)->toolTip(), QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed "
                                                             "subcalculation\nKeyboard: ( or Shift+9"));
@@ -482,11 +482,11 @@ void FormKeysTest::keysCarryNamesDescriptionsAndTooltips()
     QCOMPARE(window.Key(nEquals)->accessibleName(), QStringLiteral("Equals"));
 
     // An icon key is named after the face it shows, so the name tells the mode.
-    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("sine"));
-    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("degrees"));
+    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("Sine"));
+    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("Degrees"));
     window.Click({nInv, nDegRad});
-    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("arc sine"));
-    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("radians"));
+    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("Arc sine"));
+    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("Radians"));
     QCOMPARE(window.Display()->accessibleName(), QStringLiteral("Display"));
 }
 

@@ -4,8 +4,9 @@
 
 struct KeyInfo;
 
-// The key names quibbo-keys understands, read from the key table: each key's
-// canonical token and its aliases, compared without regard to case.
+// The names of the keys, read from the key table: each key's canonical token
+// and its aliases, compared without regard to case. quibbo-keys and the tests
+// press keys by them.
 namespace KeyTokens
 {
 // The key a name or alias stands for; nullptr when none.
