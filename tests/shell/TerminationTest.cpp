@@ -22,15 +22,19 @@ constexpr int nEndWaitMs = 60000;
 
 using SignalList = QList<int>;
 
-// The main thread's system call, from /proc; -1 when it cannot be read.
-int MainThreadSystemCall(qint64 nPid)
+// Whether the main thread sleeps in poll, as it does in the event loop: its
+// system call (poll 7 or ppoll 271 on x86-64), or the kernel function it
+// waits in.
+bool WaitsInPoll(qint64 nPid)
 {
-    QFile file(QStringLiteral("/proc/%1/syscall").arg(nPid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool bNumber = false;
-    const int nCall = file.readAll().split(' ').constFirst().trimmed().toInt(&bNumber);
-    return bNumber ? nCall : -1;
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(nPid));
+    if (syscall.open(QIODevice::ReadOnly)) {
+        const QByteArray call = syscall.readAll().split(' ').constFirst().trimmed();
+        if (call == "7" || call == "271")
+            return true;
+    }
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(nPid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
 }
 
 // One line of /proc/PID/status as a signal mask ("SigIgn", "SigCgt").
@@ -113,14 +117,10 @@ public:
             nEndWaitMs);
     }
 
-    // Waits until the main thread sleeps in the event loop: in poll (7) or
-    // ppoll (271) on x86-64.
+    // Waits until the main thread sleeps in the event loop.
     void WaitForTheLoop()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running
-                                     && (MainThreadSystemCall(m_process.processId()) == 7
-                                         || MainThreadSystemCall(m_process.processId()) == 271),
-                                 nEndWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running && WaitsInPoll(m_process.processId()), nEndWaitMs);
     }
 
     void Send(int nSignal) { QVERIFY(::kill(static_cast<pid_t>(m_process.processId()), nSignal) == 0); }
