@@ -44,13 +44,16 @@ window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }
 # Waits up to $cap seconds for $pid to end and prints how it ended, $1 seconds
 # after $2 (a time from now()).
 report_end() {
-    local name=$1 start=$2 deadline=$((SECONDS + cap)) memory status
+    local name=$1 start=$2 deadline=$((SECONDS + cap)) memory=unknown reading status
+    # The last reading before the process is gone.
     while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        memory=$(peak "$pid")
+        reading=$(peak "$pid")
+        [ -z "$reading" ] || memory=$reading
         sleep 0.02
     done
     if kill -0 "$pid" 2>/dev/null; then
-        memory=$(peak "$pid")
+        reading=$(peak "$pid")
+        [ -z "$reading" ] || memory=$reading
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null
         echo "$name: still running $cap s after SIGTERM (killed), peak $memory"
