@@ -41,10 +41,11 @@ now() { date +%s.%N; }
 peak() { awk '/VmHWM/ { printf "%.0f MB", $2 / 1024 }' "/proc/$1/status" 2>/dev/null; }
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }
 
-# Waits up to $cap seconds for $pid to end and prints how it ended, $1 seconds
-# after $2 (a time from now()).
+# Waits up to $cap seconds for $pid to end and prints how it ended: its name
+# $1, the time since $2 (from now()), its status and its peak memory, read
+# last when it was still there ($3 before the wait).
 report_end() {
-    local name=$1 start=$2 deadline=$((SECONDS + cap)) memory=unknown reading status
+    local name=$1 start=$2 memory=${3:-unknown} deadline=$((SECONDS + cap)) reading status
     # The last reading before the process is gone.
     while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
         reading=$(peak "$pid")
@@ -71,7 +72,7 @@ report_end() {
 # SETUP, the program started with ARGS, ACTION done once its window is mapped
 # (or 3 s have passed without one), then SIGTERM.
 start() {
-    local name=$1 setup=$2 action=$3 mapped
+    local name=$1 setup=$2 action=$3 mapped memory
     shift 3
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$settings"
@@ -81,8 +82,9 @@ start() {
     timeout 3 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
     [ -n "$(window_of "$pid")" ] && mapped="window shown" || mapped="no window"
     $action
+    memory=$(peak "$pid")
     kill -TERM "$pid"
-    report_end "$name ($mapped)" "$(now)"
+    report_end "$name ($mapped)" "$(now)" "$memory"
 }
 
 nothing() { :; }
@@ -112,8 +114,9 @@ kill -HUP "$pid"
 sleep 1
 if kill -0 "$pid" 2>/dev/null; then
     echo "nohup, SIGHUP: still running 1 s later"
+    memory=$(peak "$pid")
     kill -TERM "$pid"
-    report_end "nohup, SIGHUP, then SIGTERM" "$(now)"
+    report_end "nohup, SIGHUP, then SIGTERM" "$(now)" "$memory"
 else
     wait "$pid"
     echo "nohup, SIGHUP: ended, status $?"
@@ -125,9 +128,10 @@ pid=$!
 sleep 1
 kill -TERM "$pid"
 sleep 0.2
+memory=$(peak "$pid")
 second=$(now)
 kill -TERM "$pid"
-report_end "-stylesheet /dev/zero, second SIGTERM 0.2 s after the first (time from the second)" "$second"
+report_end "-stylesheet /dev/zero, second SIGTERM 0.2 s after the first (time from the second)" "$second" "$memory"
 xvfb_stop
 
 for case in "DISPLAY=:9999" "DISPLAY=:9999 --version" "DISPLAY=:9999 --help" "WAYLAND_DISPLAY=bogus" \
