@@ -87,6 +87,13 @@ public:
     QString RuntimeFolder() const { return m_dir.filePath(QStringLiteral("runtime")); }
     QString Fifo() const { return m_dir.filePath(QStringLiteral("fifo")); }
 
+    void SetPlatform(const QString& strPlatform)
+    {
+        QProcessEnvironment environment = m_process.processEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), strPlatform);
+        m_process.setProcessEnvironment(environment);
+    }
+
     void IgnoreAtStart(const SignalList& ignored)
     {
         m_process.setChildProcessModifier([ignored] {
@@ -158,7 +165,8 @@ private slots:
 
 void TerminationTest::signalWhileTheLoopRunsClosesInOrder_data()
 {
-    QTest::addColumn<QString>("settings");
+    // What is in the way of start-up: a settings file, or a platform.
+    QTest::addColumn<QString>("obstacle");
     QTest::addColumn<int>("signal");
 
     QTest::newRow("SIGTERM") << QString() << int(SIGTERM);
@@ -166,20 +174,24 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder_data()
     QTest::newRow("SIGHUP") << QString() << int(SIGHUP);
     QTest::newRow("settings file is a FIFO") << QStringLiteral("fifo") << int(SIGTERM);
     QTest::newRow("settings lock is a folder") << QStringLiteral("lock folder") << int(SIGTERM);
+    // The display check lets Qt go on to the next platform of a list.
+    QTest::newRow("platform list, bogus one first") << QStringLiteral("bogus;offscreen") << int(SIGTERM);
 }
 
 // A settings file that would block start-up gets there too: the window is
 // up and the loop runs.
 void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
 {
-    QFETCH(QString, settings);
+    QFETCH(QString, obstacle);
     QFETCH(int, signal);
 
     CRun run;
-    if (settings == QLatin1String("fifo"))
+    if (obstacle == QLatin1String("fifo"))
         QVERIFY(::mkfifo(QFile::encodeName(run.SettingsFile()).constData(), 0600) == 0);
-    else if (settings == QLatin1String("lock folder"))
+    else if (obstacle == QLatin1String("lock folder"))
         QVERIFY(QDir().mkpath(run.SettingsFile() + QStringLiteral(".lock")));
+    else if (obstacle.contains(QLatin1Char(';')))
+        run.SetPlatform(obstacle);
     run.Start();
     run.WaitForTheLoop();
     run.Send(signal);
@@ -188,7 +200,7 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
     run.WaitForEnd(&nSignal, &nStatus);
     QCOMPARE(nSignal, 0);
     QCOMPARE(nStatus, 0);
-    if (settings == QLatin1String("fifo"))
+    if (obstacle == QLatin1String("fifo"))
         QVERIFY(QFileInfo(run.SettingsFile()).exists() && !QFileInfo(run.SettingsFile()).isFile());
 }
 
