@@ -21,7 +21,9 @@
 
 #include <memory>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -326,10 +328,14 @@ void DocumentCommandsTest::fileThatIsNotARegularFileCannotBeUsed()
     QFETCH(QString, kind);
 
     const QString strPath = m_pDir->filePath(QStringLiteral("pipe"));
+#if defined(Q_OS_UNIX)
     if (kind == QLatin1String("fifo"))
         QVERIFY(::mkfifo(QFile::encodeName(strPath).constData(), 0600) == 0);
     else
         QVERIFY(QFile::link(kind, strPath));
+#else
+    QSKIP("FIFOs and device files are Unix ones");
+#endif
     m_pFrame->Form().SetDisplayText("42");
 
     QString strMessage;

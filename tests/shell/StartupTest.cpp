@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -323,11 +325,15 @@ void StartupTest::settingsFileThatIsNotARegularFile()
 {
     QFETCH(QString, kind);
 
+#if defined(Q_OS_UNIX)
     QVERIFY(QDir().mkpath(SettingsFolder()));
     if (kind == QLatin1String("fifo"))
         QVERIFY(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600) == 0);
     else
         QVERIFY(QFile::link(kind, SettingsFile()));
+#else
+    QSKIP("FIFOs and device files are Unix ones");
+#endif
 
     CSettingsProfile profile;
     CCalculatorApp app(profile);

@@ -22,15 +22,19 @@ constexpr int nEndWaitMs = 60000;
 
 using SignalList = QList<int>;
 
-// The main thread's system call, from /proc; -1 when it cannot be read.
-int MainThreadSystemCall(qint64 nPid)
+// Whether the main thread sleeps in poll, as it does in the event loop: its
+// system call (poll 7 or ppoll 271 on x86-64), or the kernel function it
+// waits in.
+bool WaitsInPoll(qint64 nPid)
 {
-    QFile file(QStringLiteral("/proc/%1/syscall").arg(nPid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool bNumber = false;
-    const int nCall = file.readAll().split(' ').constFirst().trimmed().toInt(&bNumber);
-    return bNumber ? nCall : -1;
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(nPid));
+    if (syscall.open(QIODevice::ReadOnly)) {
+        const QByteArray call = syscall.readAll().split(' ').constFirst().trimmed();
+        if (call == "7" || call == "271")
+            return true;
+    }
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(nPid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
 }
 
 // One line of /proc/PID/status as a signal mask ("SigIgn", "SigCgt").
@@ -83,6 +87,13 @@ public:
     QString RuntimeFolder() const { return m_dir.filePath(QStringLiteral("runtime")); }
     QString Fifo() const { return m_dir.filePath(QStringLiteral("fifo")); }
 
+    void SetPlatform(const QString& strPlatform)
+    {
+        QProcessEnvironment environment = m_process.processEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), strPlatform);
+        m_process.setProcessEnvironment(environment);
+    }
+
     void IgnoreAtStart(const SignalList& ignored)
     {
         m_process.setChildProcessModifier([ignored] {
@@ -113,14 +124,10 @@ public:
             nEndWaitMs);
     }
 
-    // Waits until the main thread sleeps in the event loop: in poll (7) or
-    // ppoll (271) on x86-64.
+    // Waits until the main thread sleeps in the event loop.
     void WaitForTheLoop()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running
-                                     && (MainThreadSystemCall(m_process.processId()) == 7
-                                         || MainThreadSystemCall(m_process.processId()) == 271),
-                                 nEndWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running && WaitsInPoll(m_process.processId()), nEndWaitMs);
     }
 
     void Send(int nSignal) { QVERIFY(::kill(static_cast<pid_t>(m_process.processId()), nSignal) == 0); }
@@ -158,7 +165,8 @@ private slots:
 
 void TerminationTest::signalWhileTheLoopRunsClosesInOrder_data()
 {
-    QTest::addColumn<QString>("settings");
+    // What is in the way of start-up: a settings file, or a platform.
+    QTest::addColumn<QString>("obstacle");
     QTest::addColumn<int>("signal");
 
     QTest::newRow("SIGTERM") << QString() << int(SIGTERM);
@@ -166,20 +174,24 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder_data()
     QTest::newRow("SIGHUP") << QString() << int(SIGHUP);
     QTest::newRow("settings file is a FIFO") << QStringLiteral("fifo") << int(SIGTERM);
     QTest::newRow("settings lock is a folder") << QStringLiteral("lock folder") << int(SIGTERM);
+    // The display check lets Qt go on to the next platform of a list.
+    QTest::newRow("platform list, bogus one first") << QStringLiteral("bogus;offscreen") << int(SIGTERM);
 }
 
 // A settings file that would block start-up gets there too: the window is
 // up and the loop runs.
 void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
 {
-    QFETCH(QString, settings);
+    QFETCH(QString, obstacle);
     QFETCH(int, signal);
 
     CRun run;
-    if (settings == QLatin1String("fifo"))
+    if (obstacle == QLatin1String("fifo"))
         QVERIFY(::mkfifo(QFile::encodeName(run.SettingsFile()).constData(), 0600) == 0);
-    else if (settings == QLatin1String("lock folder"))
+    else if (obstacle == QLatin1String("lock folder"))
         QVERIFY(QDir().mkpath(run.SettingsFile() + QStringLiteral(".lock")));
+    else if (obstacle.contains(QLatin1Char(';')))
+        run.SetPlatform(obstacle);
     run.Start();
     run.WaitForTheLoop();
     run.Send(signal);
@@ -188,7 +200,7 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
     run.WaitForEnd(&nSignal, &nStatus);
     QCOMPARE(nSignal, 0);
     QCOMPARE(nStatus, 0);
-    if (settings == QLatin1String("fifo"))
+    if (obstacle == QLatin1String("fifo"))
         QVERIFY(QFileInfo(run.SettingsFile()).exists() && !QFileInfo(run.SettingsFile()).isFile());
 }
 
