@@ -1,4 +1,5 @@
 #include "shell/CalculatorApp.h"
+#include "shell/PlatformChoice.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SettingsProfile.h"
 #include "shell/TerminationSignals.h"
@@ -69,6 +70,7 @@ bool HasDisplay(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    ChoosePlatform(argc, argv);
     if (!HasDisplay(argc, argv)) {
         // --help and --version need no window.
         QCoreApplication app(argc, argv);
