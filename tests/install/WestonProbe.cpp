@@ -2,10 +2,11 @@
 // no outside program can see or close another program's window.
 //
 // Loaded with `weston --modules=/path/to/quibbo_weston_probe.so`, it appends
-// one line to the file QUIBBO_PROBE_FILE names for each desktop window the
-// moment it is first mapped ("mapped TITLE"), and on SIGUSR2 asks every
-// mapped desktop window to close, as the compositor does when the window's
-// close button is clicked ("close TITLE" for each).
+// one line to the file QUIBBO_PROBE_FILE names for each desktop window, native
+// or through Xwayland, the moment it is first mapped ("mapped NS TITLE", NS
+// the time of day in nanoseconds, for start-up figures), and on SIGUSR2 asks
+// every mapped desktop window to close, as the compositor does when the
+// window's close button is clicked ("close NS TITLE" for each).
 
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace
@@ -49,7 +51,9 @@ const char* Title(weston_desktop_surface* pDesktopSurface)
 void Report(const char* pszEvent, const char* pszTitle)
 {
     if (std::FILE* pFile = std::fopen(s_probe.pszFile, "a")) {
-        std::fprintf(pFile, "%s %s\n", pszEvent, pszTitle);
+        timespec now = {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(pFile, "%s %lld%09ld %s\n", pszEvent, static_cast<long long>(now.tv_sec), now.tv_nsec, pszTitle);
         std::fclose(pFile);
     }
 }

@@ -105,6 +105,7 @@ x_window() {
 # start_program ARG...: starts the program in the background.
 start_program() {
     : >"$QUIBBO_PROBE_FILE"
+    started_ns=$(date +%s%N)
     "$program" "$@" >"$work/output" 2>&1 &
     pid=$!
 }
@@ -120,8 +121,15 @@ end_program() {
     echo "  ended with status 0 after $1, printed nothing, wrote no settings"
 }
 
-mapped_natively() {
-    grep -q 'mapped .*Quibbo Scientific' "$QUIBBO_PROBE_FILE"
+mapped() {
+    grep -q '^mapped .*Quibbo Scientific' "$QUIBBO_PROBE_FILE"
+}
+
+# Milliseconds from the start to the window mapped, as weston saw it.
+map_time() {
+    local mapped_ns
+    mapped_ns=$(awk '/^mapped .*Quibbo Scientific/ { print $2; exit }' "$QUIBBO_PROBE_FILE")
+    echo "$(((mapped_ns - started_ns) / 1000000)) ms"
 }
 
 case $mode in
@@ -130,7 +138,8 @@ xwayland)
         start_program
         window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Quibbo Scientific' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] || fail "no X window of quibbo-scientific was mapped on $DISPLAY within 30 s"
-        echo "default start: X window $window on $DISPLAY, \"$(xdotool getwindowname "$window")\""
+        wait_until mapped 30 || fail "weston saw no window mapped"
+        echo "default start: X window $window on $DISPLAY, \"$(xdotool getwindowname "$window")\", mapped after $(map_time)"
         if [ "$ending" = close ]; then
             "$close_request" "$window" || fail "the close request could not be sent"
             end_program "the close request"
@@ -150,9 +159,9 @@ native)
             start_program -platform wayland
             how="-platform wayland"
         fi
-        wait_until mapped_natively 30 || fail "$how: no native Wayland window within 30 s"
+        wait_until mapped 30 || fail "$how: no window within 30 s"
         [ -z "$(x_window)" ] || fail "$how: the window went through Xwayland"
-        echo "$how: native Wayland window mapped, no X window"
+        echo "$how: native Wayland window mapped after $(map_time), no X window"
         if [ "$ending" = close ]; then
             kill -USR2 "$weston_pid"
             end_program "the compositor's close request"
