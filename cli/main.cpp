@@ -1,6 +1,7 @@
 #include "cli/HelpText.h"
 #include "cli/KeyRunner.h"
 #include "cli/Options.h"
+#include "cli/StandardStreams.h"
 #include "cli/TokenReader.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     KeysOptions options;
     std::string strError;
     if (!ParseOptions(argc, argv, options, strError))

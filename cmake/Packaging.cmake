@@ -1,10 +1,18 @@
 # The Debian package: `cpack -G DEB` in a configured build tree (or
 # scripts/package.sh) writes quibbo-scientific_<version>_<arch>.deb with
 # everything the install rules put under /usr.
+#
+# Native Wayland needs Qt's Wayland platform plugin, which the program does
+# not link: the package suggests it. Without it the program runs through
+# Xwayland, as it does by default anyway.
 
 # A package of this name without the desktop program would mislead.
 if(NOT QUIBBO_BUILD_GUI)
     message(STATUS "No Debian package: the desktop program is not built (QUIBBO_BUILD_GUI is OFF)")
+    return()
+endif()
+if(NOT UNIX OR APPLE)
+    message(STATUS "No Debian package: it is built on Debian and Ubuntu only")
     return()
 endif()
 
@@ -44,5 +52,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # (dpkg-shlibdeps, from dpkg-dev), so they follow whatever Qt the package was
 # built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 include(CPack)

@@ -26,3 +26,5 @@ if [ -f fuzz/CMakeLists.txt ]; then
     echo "== fuzzer"
     bash scripts/fuzz.sh "${QUIBBO_FUZZ_SECONDS:-60}"
 fi
+
+echo "== Windows cross build under Wine" && bash scripts/test-windows.sh

@@ -1,16 +1,16 @@
 #include "shell/LockKeys.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-
 #if defined(QUIBBO_HAVE_XKB)
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/XKBlib.h>
 #elif defined(Q_OS_WIN)
-#include <windows.h>
+#include "shell/WindowsLockKeys.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #endif
 
 #if defined(QUIBBO_HAVE_XKB)
@@ -82,11 +82,6 @@ CLockKeys::CLockKeys(QObject* pParent)
     }
 }
 
-bool CLockKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    return QObject::eventFilter(pWatched, pEvent);
-}
-
 void CLockKeys::Refresh()
 {
     bool bCaps = false;
@@ -118,7 +113,6 @@ struct CLockKeys::Source
 
 CLockKeys::CLockKeys(QObject* pParent)
     : QObject(pParent)
-    , m_pSource(std::make_unique<Source>())
 {
     QCoreApplication::instance()->installEventFilter(this);
     Refresh();
@@ -140,14 +134,12 @@ bool CLockKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CLockKeys::Refresh()
 {
-    const bool bCaps = (GetKeyState(VK_CAPITAL) & 1) != 0;
-    const bool bNum = (GetKeyState(VK_NUMLOCK) & 1) != 0;
-    const bool bScroll = (GetKeyState(VK_SCROLL) & 1) != 0;
-    if (bCaps == m_bCapsLock && bNum == m_bNumLock && bScroll == m_bScrollLock)
+    const LockKeyStates states = ReadWindowsLockKeys();
+    if (states == LockKeyStates{m_bCapsLock, m_bNumLock, m_bScrollLock})
         return;
-    m_bCapsLock = bCaps;
-    m_bNumLock = bNum;
-    m_bScrollLock = bScroll;
+    m_bCapsLock = states.bCapsLock;
+    m_bNumLock = states.bNumLock;
+    m_bScrollLock = states.bScrollLock;
     emit Changed();
 }
 
@@ -163,20 +155,6 @@ CLockKeys::CLockKeys(QObject* pParent)
 {
 }
 
-bool CLockKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    return QObject::eventFilter(pWatched, pEvent);
-}
-
-void CLockKeys::Refresh()
-{
-}
-
 #endif
 
 CLockKeys::~CLockKeys() = default;
-
-bool CLockKeys::IsKnown() const
-{
-    return m_pSource != nullptr;
-}

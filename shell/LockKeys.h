@@ -7,8 +7,8 @@
 // The keyboard's Caps Lock, Num Lock and Scroll Lock states, for the status
 // bar's indicators. On X11 the XKB extension reports every change, whichever
 // window has the focus; on Windows the key state is read after each key. Where
-// the platform cannot tell (the offscreen platform, for one), IsKnown() is
-// false and every state reads off.
+// the platform cannot tell (native Wayland and the offscreen platform), every
+// state reads off and the indicators stay blank.
 class CLockKeys : public QObject
 {
     Q_OBJECT
@@ -17,7 +17,6 @@ public:
     explicit CLockKeys(QObject* pParent = nullptr);
     ~CLockKeys() override;
 
-    bool IsKnown() const;
     bool CapsLock() const { return m_bCapsLock; }
     bool NumLock() const { return m_bNumLock; }
     bool ScrollLock() const { return m_bScrollLock; }
@@ -25,8 +24,10 @@ public:
 signals:
     void Changed();
 
+#if defined(Q_OS_WIN)
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+#endif
 
 private:
     // Reads the states anew and tells of a change.

@@ -1,5 +1,6 @@
 #include "shell/CalculatorApp.h"
 #include "shell/DisplayCheck.h"
+#include "shell/PlatformChoice.h"
 #include "shell/ProgramInfo.h"
 #include "shell/SettingsProfile.h"
 #include "shell/TerminationSignals.h"
@@ -48,6 +49,7 @@ void NameApplication()
 int main(int argc, char* argv[])
 {
     CTerminationSignals::Catch();
+    ChoosePlatform(argc, argv);
 
     // Without a window system Qt would abort; --help and --version need none.
     if (const QString strDisplayProblem = DisplayProblem(argc, argv); !strDisplayProblem.isEmpty()) {

@@ -57,6 +57,10 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6
     grep -q -x -F -e "$library" <<<"$depended" || fail "Depends lacks $library"
 done
 
+# Native Wayland needs Qt's Wayland plugin; the program runs without it.
+[ "$(field Suggests)" = qt6-wayland ] || fail "Suggests is '$(field Suggests)', not qt6-wayland"
+grep -q -x -F -e qt6-wayland <<<"$depended" && fail "Depends names qt6-wayland, which is only suggested"
+
 dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in \
     ./usr/bin/quibbo-scientific \

@@ -98,7 +98,8 @@ void FrameTest::captionShapeAndPanesAtStart()
     // Set once the keypad has been painted.
     QTRY_VERIFY(!m_pFrame->windowIcon().isNull());
     QCOMPARE(m_pFrame->GetPaneText(0), QStringLiteral("Ready"));
-    // The offscreen platform cannot tell the lock states: blank indicators.
+    // Neither the offscreen platform nor native Wayland (where the test also
+    // runs) can tell the lock states: blank indicators.
     for (int nPane = 1; nPane <= 3; ++nPane)
         QCOMPARE(m_pFrame->GetPaneText(nPane), QString());
     // The CAP pane is half as wide as its text needs, so narrower than NUM's.
