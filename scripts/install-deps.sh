@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
     xvfb xauth xdotool x11-utils
     fonts-dejavu-core locales

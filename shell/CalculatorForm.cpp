@@ -30,6 +30,8 @@ CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusL
         if (key.kind == ControlKind::Edit)
         {
             m_pDisplay = new CFormDisplay(m_view, this);
+            m_pDisplay->setAccessibleName(QString::fromLatin1(key.plain.pszName));
+            m_pDisplay->setAccessibleDescription(QString::fromLatin1(key.plain.pszDescription));
             pControl = m_pDisplay;
         }
         else

@@ -16,7 +16,6 @@ CFormDisplay::CFormDisplay(CCalculatorView& view, QWidget* pParent) : QLineEdit(
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Display"));
     connect(this, &QLineEdit::textEdited, this, [this] { m_view.OnDisplayUpdate(); });
 }
 

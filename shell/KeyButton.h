@@ -6,7 +6,9 @@ struct KeyInfo;
 
 // A key of the keypad form. A text key shows its text; an icon key shows only
 // its face, and its text, though never drawn, still gives it a mnemonic.
-// Enter presses the key that has the focus, as Space does.
+// Enter presses the key that has the focus, as Space does. Its accessible
+// name, description and tooltip are the key table's words for the face it
+// shows, so they change with INV mode and the angle unit.
 class CKeyButton : public QPushButton
 {
     Q_OBJECT

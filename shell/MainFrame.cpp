@@ -99,9 +99,13 @@ void CMainFrame::UpdateIndicators()
     m_panes[3]->setText(m_pLockKeys->ScrollLock() ? QStringLiteral("SCRL") : QString());
 }
 
+// A status bar is named after its message; the message here is pane 0's,
+// so that a screen reader asked for the status bar reads it.
 void CMainFrame::SetPaneText0(const QString& strText)
 {
     m_panes[0]->setText(strText);
+    if (statusBar()->accessibleName() != strText)
+        statusBar()->setAccessibleName(strText);
 }
 
 QString CMainFrame::GetPaneText0() const
