@@ -1,6 +1,7 @@
 #include "shell/FormDisplay.h"
 
 #include "keypad/CalculatorView.h"
+#include "keypad/DisplayLimit.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -17,6 +18,8 @@ CFormDisplay::CFormDisplay(CCalculatorView& view, QWidget* pParent) : QLineEdit(
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Display"));
+    // The view never types past this; a longer paste is cut here.
+    setMaxLength(static_cast<int>(nDisplayLimit));
     connect(this, &QLineEdit::textEdited, this, [this] { m_view.OnDisplayUpdate(); });
 }
 
