@@ -18,9 +18,6 @@ struct TypedNumber
     // The display shows the number itself, not the two-part exponent text.
     bool bShownPlain = false;
     bool bHasPoint = false;
-    // The text is an optional minus and digits only; nExponent is then worked
-    // out digit by digit, otherwise read from the whole text.
-    bool bInteger = true;
     // The text's value truncated toward zero to a 32-bit integer, saturating:
     // the exponent the two-part display shows.
     int nExponent = 0;
@@ -29,4 +26,31 @@ struct TypedNumber
     static TypedNumber Of(std::string_view text);
     // text is the number after strTail was appended to it.
     void Extend(std::string_view text, std::string_view strTail);
+
+private:
+    // A minus, digits, and at most one point followed by digits: its
+    // truncated value is worked out digit by digit. Anything else (a pasted
+    // text) is read whole at each key.
+    enum class Form
+    {
+        Integer,
+        Fraction,
+        Other,
+    };
+
+    void Step(char c);
+    int TruncatedValue() const;
+
+    Form m_form = Form::Integer;
+    bool m_bNegative = false;
+    // The digits before the point, saturated beyond the int range.
+    std::int64_t m_nInteger = 0;
+    // The fraction decides the truncation only at the halfway point between
+    // the double just below the next integer and that integer: the fraction
+    // typed so far is compared digit by digit with that point's m_nHalfway
+    // decimals (m_halfway), and stays below, above or equal to them.
+    char m_halfway[56] = {};
+    std::size_t m_nHalfway = 0;
+    std::size_t m_nFractionDigits = 0;
+    int m_nCompare = 0;
 };
