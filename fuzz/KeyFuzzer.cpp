@@ -167,9 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     std::size_t nTextWalked = 0;
     while (!input.Empty() && nTextWalked < nTextBudget)
     {
+        const std::size_t nEntryBefore = session.Engine().m_strEntry.size();
         const KeyInfo* pKey = RunCommand(input.Byte(), input, session);
-        if (pKey && pKey->pszToken[0] >= '0' && pKey->pszToken[0] <= '9' && pKey->pszToken[1] == '\0' &&
-            !DigitShowsTheEntry(session))
+        // A digit the display has no room for is ignored; one it took must show.
+        const bool bDigitTaken = pKey && pKey->pszToken[0] >= '0' && pKey->pszToken[0] <= '9' &&
+                                 pKey->pszToken[1] == '\0' && session.Engine().m_strEntry.size() != nEntryBefore;
+        if (bDigitTaken && !DigitShowsTheEntry(session))
             __builtin_trap();
         nTextWalked += session.View().m_strDisplay.size() + session.Engine().m_strEntry.size() + 1;
         // The row index must stay inside the three levels whatever the keys.
