@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 
@@ -12,6 +13,36 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Beyond the int range every value truncates to the same limit.
 constexpr std::int64_t nSaturated = std::int64_t{1} << 32;
+
+constexpr std::size_t nMostHalfwayDecimals = 54;
+
+// The m decimals of 1 - 2^-m for every m up to 54, worked out once:
+// 2^-m is 5^m / 10^m, and 5^m ends in 5, so 1 less it is its nines'
+// complement plus one in the last place, without a carry.
+const std::array<std::array<char, nMostHalfwayDecimals>, nMostHalfwayDecimals + 1>& HalfwayDecimals()
+{
+    static const auto table = [] {
+        std::array<std::array<char, nMostHalfwayDecimals>, nMostHalfwayDecimals + 1> result{};
+        std::array<int, nMostHalfwayDecimals> power{}; // 5^m, last decimal at the end
+        power.back() = 1;
+        for (std::size_t m = 1; m <= nMostHalfwayDecimals; ++m)
+        {
+            int nCarry = 0;
+            for (std::size_t i = power.size(); i-- > 0;)
+            {
+                const int nDigit = power[i] * 5 + nCarry;
+                power[i] = nDigit % 10;
+                nCarry = nDigit / 10;
+            }
+            // The last m decimals of 5^m, written as m places.
+            for (std::size_t i = 0; i < m; ++i)
+                result[m][i] = static_cast<char>('0' + 9 - power[power.size() - m + i]);
+            result[m][m - 1] = '5';
+        }
+        return result;
+    }();
+    return table;
+}
 } // namespace
 
 TypedNumber TypedNumber::Of(std::string_view text)
@@ -47,29 +78,12 @@ void TypedNumber::Step(char c)
         m_form = Form::Fraction;
         const int nPower = m_nInteger == 0 ? -1 : static_cast<int>(std::bit_width(static_cast<std::uint64_t>(m_nInteger))) - 1;
         m_nHalfway = static_cast<std::size_t>(53 - nPower);
-        // 5^m in m decimals (2^-m = 5^m / 10^m), then 1 less it.
-        int digits[56] = {};
-        digits[m_nHalfway - 1] = 1;
-        for (std::size_t n = 0; n < m_nHalfway; ++n)
-        {
-            int nCarry = 0;
-            for (std::size_t i = m_nHalfway; i-- > 0;)
-            {
-                const int nDigit = digits[i] * 5 + nCarry;
-                digits[i] = nDigit % 10;
-                nCarry = nDigit / 10;
-            }
-        }
-        for (std::size_t i = 0; i < m_nHalfway; ++i)
-            m_halfway[i] = static_cast<char>('0' + 9 - digits[i]);
-        // 5^m ends in 5: 9 - 5 + 1, without a carry.
-        m_halfway[m_nHalfway - 1] = '5';
     }
     else if (m_form == Form::Fraction && IsDigit(c))
     {
         if (m_nCompare == 0)
         {
-            const char cHalfway = m_nFractionDigits < m_nHalfway ? m_halfway[m_nFractionDigits] : '0';
+            const char cHalfway = m_nFractionDigits < m_nHalfway ? HalfwayDecimals()[m_nHalfway][m_nFractionDigits] : '0';
             m_nCompare = c < cHalfway ? -1 : c > cHalfway ? 1 : 0;
         }
         ++m_nFractionDigits;

@@ -48,8 +48,7 @@ private:
     // The fraction decides the truncation only at the halfway point between
     // the double just below the next integer and that integer: the fraction
     // typed so far is compared digit by digit with that point's m_nHalfway
-    // decimals (m_halfway), and stays below, above or equal to them.
-    char m_halfway[56] = {};
+    // decimals, and stays below, above or equal to them.
     std::size_t m_nHalfway = 0;
     std::size_t m_nFractionDigits = 0;
     int m_nCompare = 0;
