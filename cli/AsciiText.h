@@ -20,8 +20,4 @@ constexpr bool EqualsNoCase(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-
-// The text with control bytes, which would garble a terminal line, shown as
-// \xNN, and cut short (with "...") beyond nMaxBytes.
-std::string Printable(std::string_view text, std::size_t nMaxBytes);
 } // namespace AsciiText

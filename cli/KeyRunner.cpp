@@ -1,29 +1,36 @@
 #include "cli/KeyRunner.h"
 
-#include "cli/AsciiText.h"
 #include "cli/KeySession.h"
 #include "cli/KeysOutput.h"
 #include "cli/MenuCommands.h"
 #include "cli/Options.h"
+#include "cli/TerminalText.h"
 #include "cli/TokenReader.h"
 #include "keypad/KeyTokens.h"
+
+#include <string>
 
 namespace
 {
 // Enough of an unknown token to recognise it.
 constexpr std::size_t nShownTokenBytes = 80;
 
+void PressDigits(std::string_view digits, CKeySession& session, CKeysOutput& output)
+{
+    for (const char c : digits)
+    {
+        const KeyInfo& key = KeyTokens::DigitKey(c);
+        session.Press(key);
+        output.Step(key.pszToken, session.Window());
+    }
+}
+
 // Presses the keys one token stands for; false when it names nothing.
 bool RunToken(std::string_view token, CKeySession& session, CKeysOutput& output)
 {
     if (KeyTokens::IsDigitRun(token))
     {
-        for (const char c : token)
-        {
-            const KeyInfo& key = KeyTokens::DigitKey(c);
-            session.Press(key);
-            output.Step(key.pszToken, session.Window());
-        }
+        PressDigits(token, session, output);
         return true;
     }
     if (const KeyInfo* pKey = KeyTokens::Find(token))
@@ -40,6 +47,19 @@ bool RunToken(std::string_view token, CKeySession& session, CKeysOutput& output)
     }
     return false;
 }
+
+// A piece of a token too long to hold whole, far longer than any key or
+// command name: only a digit run can be such a token, and its keys are
+// pressed as it streams; false as soon as the token is not one.
+bool RunLongTokenPiece(const TokenPiece& piece, CKeySession& session, CKeysOutput& output)
+{
+    if (piece.text.empty())
+        return true;
+    if (!KeyTokens::IsDigitRun(piece.text))
+        return false;
+    PressDigits(piece.text, session, output);
+    return true;
+}
 } // namespace
 
 int RunTokens(const KeysOptions& options, CTokenReader& reader, std::FILE* pOut, std::FILE* pErr)
@@ -47,15 +67,36 @@ int RunTokens(const KeysOptions& options, CTokenReader& reader, std::FILE* pOut,
     CKeySession session(options.nPrecision, options.bPrecedence);
     CKeysOutput output(pOut, options.bTrace);
 
-    std::string_view token;
-    for (unsigned long long nPosition = 1; reader.Next(token); ++nPosition)
+    TokenPiece piece;
+    unsigned long long nPosition = 0;
+    // The beginning of a token that comes in pieces, for the message.
+    std::string strLongToken;
+    while (reader.Next(piece))
     {
-        if (!RunToken(token, session, output))
+        bool bKnown = false;
+        std::string_view shown = piece.text;
+        if (piece.bFirst)
+            ++nPosition;
+        if (piece.bFirst && piece.bLast)
+            bKnown = RunToken(piece.text, session, output);
+        else
+        {
+            if (piece.bFirst)
+                strLongToken.assign(piece.text.substr(0, 2 * nShownTokenBytes));
+            shown = strLongToken;
+            bKnown = RunLongTokenPiece(piece, session, output);
+        }
+        if (output.Failed())
+        {
+            std::fprintf(pErr, "quibbo-keys: cannot write to standard output\n");
+            return nExitFailure;
+        }
+        if (!bKnown)
         {
             // The keys before it stay pressed and traced; no result is printed.
             output.Flush();
             std::fprintf(pErr, "quibbo-keys: unknown token \"%s\" at position %llu (see quibbo-keys --help)\n",
-                         AsciiText::Printable(token, nShownTokenBytes).c_str(), nPosition);
+                         TerminalText::Printable(shown, nShownTokenBytes).c_str(), nPosition);
             return nExitUsage;
         }
     }

@@ -26,6 +26,8 @@ public:
     void Finish(const CHeadlessWindow& window);
     // Writes what is gathered; false when writing failed, now or before.
     bool Flush();
+    // Whether a write has failed: nothing more can be shown.
+    bool Failed() const { return m_bFailed; }
 
 private:
     void TraceLine(std::string_view name, const CHeadlessWindow& window);

@@ -1,12 +1,19 @@
 #include "cli/Options.h"
 
 #include "cli/AsciiText.h"
+#include "cli/TerminalText.h"
 
 #include <charconv>
 #include <string_view>
 
 namespace
 {
+// Enough of an argument to recognise it.
+constexpr std::size_t nShownArgBytes = 80;
+
+// An argument as a message may show it.
+std::string Shown(std::string_view arg) { return TerminalText::Printable(arg, nShownArgBytes); }
+
 // Any integer a 32-bit profile value can hold; a leading "+" is allowed.
 bool ParsePrecision(std::string_view text, int& nPrecision)
 {
@@ -62,14 +69,14 @@ bool ParseOptions(int argc, const char* const* argv, KeysOptions& options, std::
         const bool bTakesValue = name == "--precision" || name == "--precedence";
         if (!bTakesValue && bHasValue)
         {
-            strError = "option " + std::string(name) + " takes no value";
+            strError = "option " + Shown(name) + " takes no value";
             return false;
         }
         if (bTakesValue && !bHasValue)
         {
             if (i + 1 >= argc)
             {
-                strError = "option " + std::string(name) + " needs a value";
+                strError = "option " + Shown(name) + " needs a value";
                 return false;
             }
             value = argv[++i];
@@ -79,7 +86,7 @@ bool ParseOptions(int argc, const char* const* argv, KeysOptions& options, std::
         {
             if (!ParsePrecision(value, options.nPrecision))
             {
-                strError = "--precision needs an integer, not \"" + std::string(value) + "\"";
+                strError = "--precision needs an integer, not \"" + Shown(value) + "\"";
                 return false;
             }
         }
@@ -87,7 +94,7 @@ bool ParseOptions(int argc, const char* const* argv, KeysOptions& options, std::
         {
             if (!ParseSwitch(value, options.bPrecedence))
             {
-                strError = "--precedence needs on or off, not \"" + std::string(value) + "\"";
+                strError = "--precedence needs on or off, not \"" + Shown(value) + "\"";
                 return false;
             }
         }
@@ -99,7 +106,7 @@ bool ParseOptions(int argc, const char* const* argv, KeysOptions& options, std::
             options.bVersion = true;
         else
         {
-            strError = "unknown option " + std::string(arg);
+            strError = "unknown option " + Shown(arg);
             return false;
         }
     }

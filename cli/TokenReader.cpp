@@ -4,11 +4,6 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr std::size_t nChunkSize = 64 * 1024;
-}
-
 CTokenReader::CTokenReader(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args)
@@ -20,21 +15,20 @@ CTokenReader::CTokenReader(const std::vector<std::string>& args)
     m_bEof = true;
 }
 
-CTokenReader::CTokenReader(std::FILE* pFile) : m_pFile(pFile), m_buffer(nChunkSize) {}
+// Room for a whole piece kept from the last read and a full read after it.
+CTokenReader::CTokenReader(std::FILE* pFile) : m_pFile(pFile), m_buffer(2 * nLongestPiece) {}
 
 bool CTokenReader::Refill()
 {
     if (m_bEof)
         return false;
     // Keep the unconsumed bytes (the start of a token cut by the chunk end),
-    // moved to the front; grow only when one token fills the whole buffer.
+    // moved to the front; they are less than a piece, so the buffer never grows.
     const std::size_t nKept = m_nEnd - m_nBegin;
     if (m_nBegin > 0)
         std::memmove(m_buffer.data(), m_buffer.data() + m_nBegin, nKept);
     m_nBegin = 0;
     m_nEnd = nKept;
-    if (m_buffer.size() - nKept < nChunkSize / 2)
-        m_buffer.resize(m_buffer.size() * 2);
 
     const std::size_t nRead = std::fread(m_buffer.data() + m_nEnd, 1, m_buffer.size() - m_nEnd, m_pFile);
     m_nEnd += nRead;
@@ -46,16 +40,19 @@ bool CTokenReader::Refill()
     return nRead > 0;
 }
 
-bool CTokenReader::Next(std::string_view& token)
+bool CTokenReader::Next(TokenPiece& piece)
 {
-    for (;;)
+    if (!m_bInToken)
     {
-        while (m_nBegin < m_nEnd && AsciiText::IsSpace(m_buffer[m_nBegin]))
-            ++m_nBegin;
-        if (m_nBegin < m_nEnd)
-            break;
-        if (!Refill())
-            return false;
+        for (;;)
+        {
+            while (m_nBegin < m_nEnd && AsciiText::IsSpace(m_buffer[m_nBegin]))
+                ++m_nBegin;
+            if (m_nBegin < m_nEnd)
+                break;
+            if (!Refill())
+                return false;
+        }
     }
 
     std::size_t nStop = m_nBegin;
@@ -63,7 +60,7 @@ bool CTokenReader::Next(std::string_view& token)
     {
         while (nStop < m_nEnd && !AsciiText::IsSpace(m_buffer[nStop]))
             ++nStop;
-        if (nStop < m_nEnd || m_bEof)
+        if (nStop < m_nEnd || m_bEof || nStop - m_nBegin >= nLongestPiece)
             break;
         // The token may go on in the next chunk.
         const std::size_t nScanned = nStop - m_nBegin;
@@ -73,7 +70,10 @@ bool CTokenReader::Next(std::string_view& token)
             break;
     }
 
-    token = std::string_view(m_buffer.data() + m_nBegin, nStop - m_nBegin);
+    piece.text = std::string_view(m_buffer.data() + m_nBegin, nStop - m_nBegin);
+    piece.bFirst = !m_bInToken;
+    piece.bLast = nStop < m_nEnd || m_bEof;
+    m_bInToken = !piece.bLast;
     m_nBegin = nStop;
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include "cli/KeySession.h"
 #include "cli/MenuCommands.h"
+#include "engine/Operations.h"
 #include "keypad/KeyTable.h"
 
 #include <cstddef>
@@ -82,61 +83,80 @@ const std::vector<const KeyInfo*>& Keys()
 
 void Paste(CKeySession& session, const std::string& text) { session.Window().EditDisplay(text); }
 
-void RunCommand(std::uint8_t command, CFuzzInput& input, CKeySession& session)
+// Runs one command; returns the key it pressed, if any.
+const KeyInfo* RunCommand(std::uint8_t command, CFuzzInput& input, CKeySession& session)
 {
     if (command < 0x40)
     {
-        if (const KeyInfo* pKey = FindKey(1000 + command); pKey && pKey->pfnHandler)
+        const KeyInfo* pKey = FindKey(1000 + command);
+        if (pKey && pKey->pfnHandler)
+        {
             session.Press(*pKey);
-        return;
+            return pKey;
+        }
+        return nullptr;
     }
     if (command >= 0x80 && command < 0x88)
     {
         const auto commands = MenuCommands();
         if (command - 0x80u < commands.size())
             commands[command - 0x80u].pfnRun(session);
-        return;
+        return nullptr;
     }
     switch (command)
     {
     case 0x88:
         session.Engine().m_nPrecision = static_cast<std::int32_t>(input.Unsigned(4));
-        return;
+        return nullptr;
     case 0x89:
         session.Engine().m_bPrecedence = static_cast<std::int32_t>(input.Unsigned(4));
-        return;
+        return nullptr;
     case 0x8a:
         session.Window().FocusDisplay(true);
-        return;
+        return nullptr;
     case 0x8b:
         session.Window().FocusDisplay(false);
-        return;
+        return nullptr;
     case 0x8c:
         Paste(session, input.Text(input.Byte()));
-        return;
+        return nullptr;
     case 0x8d:
         Paste(session, input.Text(input.Unsigned(2)));
-        return;
+        return nullptr;
     case 0x8e:
     {
         const char c = static_cast<char>(input.Byte());
         const std::size_t nCount = input.Unsigned(3) % (nLongestRun + 1);
         Paste(session, std::string(nCount, c));
-        return;
+        return nullptr;
     }
     case 0x8f:
         Paste(session, awkwardTexts[input.Byte() % std::size(awkwardTexts)]);
-        return;
+        return nullptr;
     case 0x90:
         session.View().OnRButtonDown();
-        return;
+        return nullptr;
     case 0x91:
         session.View().OnShowAcceleratorKeys();
-        return;
+        return nullptr;
     default:
-        session.Press(*Keys()[command % Keys().size()]);
-        return;
+    {
+        const KeyInfo* pKey = Keys()[command % Keys().size()];
+        session.Press(*pKey);
+        return pKey;
     }
+    }
+}
+// A digit key leaves the number being typed on show, whole: in the display
+// itself, or as the exponent of the two-part text.
+bool DigitShowsTheEntry(CKeySession& session)
+{
+    const CCalculatorEngine& e = session.Engine();
+    if (session.View().m_strDisplay != e.m_strEntry)
+        return false;
+    if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
+        return true;
+    return session.Window().GetDisplayText() == e.m_strEntry;
 }
 } // namespace
 
@@ -147,7 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     std::size_t nTextWalked = 0;
     while (!input.Empty() && nTextWalked < nTextBudget)
     {
-        RunCommand(input.Byte(), input, session);
+        const std::size_t nEntryBefore = session.Engine().m_strEntry.size();
+        const KeyInfo* pKey = RunCommand(input.Byte(), input, session);
+        // A digit the display has no room for is ignored; one it took must show.
+        const bool bDigitTaken = pKey && pKey->pszToken[0] >= '0' && pKey->pszToken[0] <= '9' &&
+                                 pKey->pszToken[1] == '\0' && session.Engine().m_strEntry.size() != nEntryBefore;
+        if (bDigitTaken && !DigitShowsTheEntry(session))
+            __builtin_trap();
         nTextWalked += session.View().m_strDisplay.size() + session.Engine().m_strEntry.size() + 1;
         // The row index must stay inside the three levels whatever the keys.
         const int nLevel = session.Engine().m_nLevel;

@@ -97,6 +97,18 @@ SEEDS = {
     "paste-long-then-keys": FOCUS_IN + paste_run("7", 200000) + keys("1 2 3 . <-- +/- e.000 5 + 1 ="),
     "paste-control-bytes": FOCUS_IN + paste(bytes(range(0, 32)) + b"\x7f") + keys("= sqrt"),
     "paste-no-focus": paste("123") + keys("+ 1 ="),
+    # Long entries: typed and pasted up to the display's limit and beyond it.
+    "type-long-entry": keys("7" * 40000 + " . +/- <-- 5 + 1 ="),
+    "type-long-exponent": keys("1.5 e.000 " + "7" * 40000 + " +/- <-- 5 ="),
+    "paste-full-then-keys": FOCUS_IN + paste_run("0", 32767) + FOCUS_OUT + keys("5 . +/- <-- 5 + 1 ="),
+    "paste-over-limit": FOCUS_IN + paste_run("0", 40000) + FOCUS_OUT + keys("5 + 1 ="),
+    "exponent-after-recall": keys("5 MS C 1 e.000 3 MR 7 ="),
+    "exponent-fraction": keys("1 e.000 2.999 +/- 9 ="),
+    # Multi-byte characters: backspace, a cut at the limit, broken sequences.
+    "paste-multibyte-backspace": FOCUS_IN + paste("5\u00e9\u20ac\U0001f600".encode()) + keys("<-- <-- <-- 7 ="),
+    "paste-broken-utf8": FOCUS_IN + paste(b"5\xe2\x82\xac\x82\xe2\x82\xc0\xaf\xff\xc2\x9b") + keys("<-- <-- <-- <-- <-- <-- ="),
+    "paste-multibyte-at-limit": FOCUS_IN + paste(b"a" * 32766 + "\U0001f600".encode()) + FOCUS_OUT + keys("<-- 5 +/-"),
+    "paste-multibyte-run": FOCUS_IN + paste(("\u00e9" * 20000).encode()) + FOCUS_OUT + keys("5 <-- +/- ="),
 }
 
 

@@ -21,16 +21,17 @@ void CCalculatorView::Show(const std::string& s)
 void CCalculatorView::Note(const std::string& s)
 {
     if (!s.empty())
+    {
         m_strDisplay = s;
+        m_typed.bHolds = false;
+    }
 }
 
 void CCalculatorView::RestoreStatus() { m_window.SetStatusText(m_strStatus); }
 
-std::string CCalculatorView::ExponentDisplayText(const std::string& strExponent) const
+std::string CCalculatorView::ExponentDisplayText(int nExponent) const
 {
     const CCalculatorEngine& e = m_engine;
     const double dMantissa = e.m_dOperand[e.m_nLevel][0];
-    // An exponent beyond the 32-bit range shows at the int limit it passed.
-    const int nExponent = NumberText::TruncateToInt32(CCalculatorEngine::ParseValue(strExponent));
     return NumberText::PrintG(dMantissa, e.m_nWidth, e.m_nPrecision) + "  " + NumberText::PrintInteger(nExponent, 3);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keypad/TypedNumber.h"
+
 #include <string>
 
 class CCalculatorEngine;
@@ -99,8 +101,11 @@ private:
     void Note(const std::string& s);
     // Puts m_strStatus back into status pane 0.
     void RestoreStatus();
-    // The "%*.*g  %0.3i" text shown while an exponent is typed.
-    std::string ExponentDisplayText(const std::string& strExponent) const;
+    // The "%*.*g  %0.3i" text shown while an exponent is typed; nExponent is
+    // the exponent text's value, truncated and saturated at the int limits.
+    std::string ExponentDisplayText(int nExponent) const;
+    // Whether m_typed still describes the entry, m_strDisplay and the display.
+    bool TypedNumberHolds() const;
 
     // When a two-operand function or a function key's completion waits:
     // completes a waiting power or scientific notation, shows m_strDisplay and
@@ -116,4 +121,5 @@ private:
 
     CCalculatorEngine& m_engine;
     IWindowSystem& m_window;
+    TypedNumber m_typed;
 };

@@ -1,8 +1,8 @@
 #include "keypad/HeadlessWindow.h"
 
 #include "keypad/CalculatorView.h"
-
-void CHeadlessWindow::SetDisplayText(const std::string& strText) { m_strDisplay = strText; }
+#include "keypad/DisplayLimit.h"
+#include "keypad/Utf8Text.h"
 
 int CHeadlessWindow::KeyFace(int nControl) const
 {
@@ -28,7 +28,7 @@ void CHeadlessWindow::FocusDisplay(bool bFocused)
 
 void CHeadlessWindow::EditDisplay(const std::string& strText)
 {
-    m_strDisplay = strText;
+    m_strDisplay = Utf8Text::Prefix(strText, nDisplayLimit);
     if (m_pView)
         m_pView->OnDisplayUpdate();
 }

@@ -17,7 +17,6 @@ public:
     // The view whose OnDisplayUpdate hears of the user's display edits.
     void Attach(CCalculatorView* pView) { m_pView = pView; }
 
-    void SetDisplayText(const std::string& strText) override;
     std::string GetDisplayText() const override { return m_strDisplay; }
     void SetStatusText(const std::string& strText) override { m_strStatus = strText; }
     std::string GetStatusText() const override { return m_strStatus; }
@@ -32,8 +31,13 @@ public:
     // Moves the keyboard focus into or out of the display, with the
     // notifications the view expects.
     void FocusDisplay(bool bFocused);
-    // Text typed or pasted into the display by the user.
+    // Text typed or pasted into the display by the user, cut at the
+    // display's limit as the desktop form's line edit cuts it.
     void EditDisplay(const std::string& strText);
+
+protected:
+    void ShowDisplayText(const std::string& strText) override { m_strDisplay = strText; }
+    void AppendToDisplayText(const std::string& strTail) override { m_strDisplay += strTail; }
 
 private:
     CCalculatorView* m_pView = nullptr;

@@ -3,7 +3,11 @@
 #include "engine/CalculatorEngine.h"
 #include "engine/NumberText.h"
 #include "engine/Operations.h"
+#include "keypad/DisplayLimit.h"
+#include "keypad/Utf8Text.h"
 #include "keypad/WindowSystem.h"
+
+#include <utility>
 
 void CCalculatorView::On1()
 {
@@ -68,14 +72,40 @@ void CCalculatorView::On0()
 void CCalculatorView::AppendDigit(const std::string& strDigits)
 {
     CCalculatorEngine& e = m_engine;
+    // The display holds no more than its limit: what it could not show is not
+    // typed either, so that it always shows the whole number.
+    if (e.m_strEntry.size() + strDigits.size() > nDisplayLimit)
+        return;
+    const bool bTyping = TypedNumberHolds();
     e.m_strEntry += strDigits;
-    m_strDisplay = e.m_strEntry;
+    if (bTyping)
+    {
+        m_strDisplay += strDigits;
+        m_typed.Extend(m_strDisplay, strDigits);
+    }
+    else
+    {
+        m_strDisplay = e.m_strEntry;
+        m_typed = TypedNumber::Of(m_strDisplay);
+    }
     // While scientific notation waits in slot 1, the digits typed are its
     // exponent and the display shows the mantissa beside them.
-    if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
-        m_window.SetDisplayText(ExponentDisplayText(m_strDisplay));
+    const bool bExponent = e.m_nOperator[e.m_nLevel][1] == Operation::Scientific;
+    if (bExponent)
+        m_window.SetDisplayText(ExponentDisplayText(m_typed.nExponent));
+    else if (bTyping && m_typed.bShownPlain)
+        m_window.AppendDisplayText(strDigits);
     else
         m_window.SetDisplayText(m_strDisplay);
+    m_typed.bShownPlain = !bExponent;
+    m_typed.nDisplayChange = m_window.DisplayChanges();
+}
+
+bool CCalculatorView::TypedNumberHolds() const
+{
+    const std::size_t nLength = m_typed.nLength;
+    return m_typed.bHolds && m_engine.m_strEntry.size() == nLength && m_strDisplay.size() == nLength &&
+           m_window.DisplayChanges() == m_typed.nDisplayChange;
 }
 
 void CCalculatorView::OnPointKey()
@@ -95,7 +125,8 @@ void CCalculatorView::OnPointKey()
         AppendDigit("0.");
         return;
     }
-    if (m_strDisplay.find('.') != std::string::npos)
+    const bool bHasPoint = TypedNumberHolds() ? m_typed.bHasPoint : m_strDisplay.find('.') != std::string::npos;
+    if (bHasPoint)
         return;
     AppendDigit(".");
     g_bOperatorLast = 0;
@@ -106,19 +137,22 @@ void CCalculatorView::OnSignKey()
     CCalculatorEngine& e = m_engine;
     if (m_strDisplay.empty())
         return;
-    const std::string strOld = m_strDisplay;
-    m_strDisplay = NumberText::RemoveSpaces(m_strDisplay);
-    if (!m_strDisplay.empty() && m_strDisplay.front() == '-')
-        m_strDisplay.erase(0, 1);
+    std::string strSigned = NumberText::RemoveSpaces(m_strDisplay);
+    if (!strSigned.empty() && strSigned.front() == '-')
+        strSigned.erase(0, 1);
     else
-        m_strDisplay.insert(0, 1, '-');
+        strSigned.insert(0, 1, '-');
+    // A minus the display could not show is not added either.
+    if (Utf8Text::Prefix(strSigned, nDisplayLimit).size() < strSigned.size())
+        return;
+    const std::string strOld = std::exchange(m_strDisplay, std::move(strSigned));
     if (!e.m_strEntry.empty())
         e.m_strEntry = m_strDisplay;
     // The display was showing the last result: the operand behind it changes sign too.
     if (CCalculatorEngine::ParseValue(strOld) == e.m_dResult)
         e.m_dOperand[e.m_nLevel][0] *= -1;
     if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
-        m_window.SetDisplayText(ExponentDisplayText(m_strDisplay));
+        m_window.SetDisplayText(ExponentDisplayText(NumberText::TruncateToInt32(CCalculatorEngine::ParseValue(m_strDisplay))));
     else
         m_window.SetDisplayText(m_strDisplay);
     g_bOperatorLast = 0;
@@ -138,9 +172,9 @@ void CCalculatorView::OnBackspaceKey()
     CCalculatorEngine& e = m_engine;
     if (e.m_strEntry.empty())
         return;
+    // One whole character: a pasted one may take several bytes.
     std::string strShorter = m_strDisplay;
-    if (!strShorter.empty())
-        strShorter.pop_back();
+    strShorter.erase(Utf8Text::LastCharacterStart(strShorter));
     m_window.SetDisplayText(strShorter);
     e.m_strEntry = strShorter;
     m_strDisplay = strShorter;
@@ -160,6 +194,8 @@ void CCalculatorView::OnDisplayKillFocus() { m_bDisplayFocused = 0; }
 
 void CCalculatorView::OnDisplayUpdate()
 {
+    // The user changed the display: the digit keys' record no longer holds.
+    m_typed.bHolds = false;
     // What the user typed or pasted into the focused field becomes the entry
     // unchecked; ParseValue reads its numeric beginning when it is committed.
     if (m_bDisplayFocused == 1)

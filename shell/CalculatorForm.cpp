@@ -85,7 +85,7 @@ CKeyButton* CCalculatorForm::Key(int nControl) const
     return it == m_keys.end() ? nullptr : *it;
 }
 
-void CCalculatorForm::SetDisplayText(const std::string& strText) { m_pDisplay->SetText(QString::fromStdString(strText)); }
+void CCalculatorForm::ShowDisplayText(const std::string& strText) { m_pDisplay->SetText(QString::fromStdString(strText)); }
 
 std::string CCalculatorForm::GetDisplayText() const { return m_pDisplay->text().toStdString(); }
 

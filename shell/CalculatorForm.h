@@ -37,7 +37,6 @@ public:
     bool AcceleratorsShown() const { return m_view.m_bHideAccelerators == 0; }
 
     // IWindowSystem
-    void SetDisplayText(const std::string& strText) override;
     std::string GetDisplayText() const override;
     void SetStatusText(const std::string& strText) override;
     std::string GetStatusText() const override;
@@ -50,6 +49,7 @@ public:
     CFormDisplay* Display() const { return m_pDisplay; }
 
 protected:
+    void ShowDisplayText(const std::string& strText) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
 

@@ -1,6 +1,7 @@
 #include "shell/FormDisplay.h"
 
 #include "keypad/CalculatorView.h"
+#include "keypad/DisplayLimit.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,7 +17,16 @@ CFormDisplay::CFormDisplay(CCalculatorView& view, QWidget* pParent) : QLineEdit(
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QLineEdit::textEdited, this, [this] { m_view.OnDisplayUpdate(); });
+    // The view never types past this; a longer paste is cut here.
+    setMaxLength(static_cast<int>(nDisplayLimit));
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        // The line edit cuts a long paste at its limit even inside a
+        // character beyond U+FFFF; the half left over goes too, as the
+        // headless window cuts between characters.
+        if (const QString strText = text(); !strText.isEmpty() && strText.back().isHighSurrogate())
+            setText(strText.chopped(1));
+        m_view.OnDisplayUpdate();
+    });
 }
 
 void CFormDisplay::SetText(const QString& strText) { setText(strText); }

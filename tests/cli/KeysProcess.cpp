@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +83,37 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& o
     return result;
 }
 
+// The most memory the process has had resident since its exec, in kilobytes;
+// 0 once it has ended.
+long PeakKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// Waits for the process to end, reading its peak memory until it does: the
+// peak the kernel reports after the end would count the memory of this
+// process too, which the child shared until its exec.
+int WaitWatchingMemory(pid_t pid, long& nPeakKilobytes)
+{
+    for (;;)
+    {
+        nPeakKilobytes = std::max(nPeakKilobytes, PeakKilobytes(pid));
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            break;
+        usleep(1000);
+    }
+    int nStatus = 0;
+    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
+    {
+    }
+    return nStatus;
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& strings)
 {
     std::vector<char*> result;
@@ -113,8 +146,14 @@ KeysRun RunKeys(const KeysInvocation& invocation)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.Fd(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out.Fd(), STDOUT_FILENO);
+    if (invocation.stdinPath)
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, invocation.stdinPath->c_str(), O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, in.Fd(), STDIN_FILENO);
+    if (invocation.stdoutPath)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, invocation.stdoutPath->c_str(), O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out.Fd(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
 
     pid_t pid = 0;
@@ -124,13 +163,15 @@ KeysRun RunKeys(const KeysInvocation& invocation)
     if (nSpawnError != 0)
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(nSpawnError));
 
-    int nStatus = 0;
-    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR)
-    {
-    }
+    // A program that never stops reading endless input must not run the
+    // test machine out of memory: it is stopped after 20 seconds of CPU time.
+    const rlimit cpuLimit{20, 20};
+    prlimit(pid, RLIMIT_CPU, &cpuLimit, nullptr);
 
     KeysRun run;
+    const int nStatus = WaitWatchingMemory(pid, run.nPeakKilobytes);
     run.nExitCode = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    run.nStdinRead = lseek(in.Fd(), 0, SEEK_CUR);
     run.strOut = out.Read();
     run.strErr = WithoutSanitizerNotes(err.Read());
     return run;

@@ -1,5 +1,8 @@
 #include "KeypadHarness.h"
 
+#include "engine/NumberText.h"
+#include "engine/Operations.h"
+#include "keypad/DisplayLimit.h"
 #include "keypad/KeyTable.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +32,16 @@ TEST(PastedText, MegabyteOfDigitsCommitsAsInfinity)
     EXPECT_EQ("1.#INF", calc.Display());
 }
 
-TEST(PastedText, MegabyteOfDigitsTakesEveryEntryKey)
+TEST(PastedText, MegabyteOfDigitsIsCutToTheDisplayAndTakesTheKeysThatFit)
 {
     Calculator calc;
     Paste(calc, kMegabyteOfDigits);
-    calc.Press("5 . +/- <-- MS MR");
+    ASSERT_EQ(std::string(nDisplayLimit, '7'), calc.engine.m_strEntry);
+    // A full display takes no digit, point or minus more.
+    calc.Press("5 . +/-");
+    EXPECT_EQ(std::string(nDisplayLimit, '7'), calc.engine.m_strEntry);
+    EXPECT_EQ(calc.engine.m_strEntry, calc.Display());
+    calc.Press("<-- +/- MS MR");
     EXPECT_EQ("-1.#INF", calc.engine.m_strEntry) << "MR formats the stored infinity";
     // The text reads back as -1.
     EXPECT_EQ("-1.#IND", calc.Press("sqrt").back());
@@ -44,7 +52,7 @@ TEST(PastedText, MegabyteOfDigitsAsExponentSaturatesTheExponentShown)
     Calculator calc;
     calc.Press("1.5 e.000");
     Paste(calc, kMegabyteOfDigits);
-    calc.Press("1");
+    calc.Press("<-- 1");
     EXPECT_EQ("            1.5  2147483647", calc.Display());
     calc.Press("=");
     EXPECT_EQ("1.#INF", calc.Display());
@@ -126,6 +134,19 @@ TEST(StoredPrecision, NegativePrecisionShowsSixSignificantDigitsInExponentDispla
     }
 }
 
+// What a digit key shows, worked out from the whole entry: the digit keys
+// build it piece by piece, and must arrive at the same.
+void ExpectDigitShowsTheEntry(const Calculator& calc, const std::string& digit)
+{
+    const CCalculatorEngine& e = calc.engine;
+    ASSERT_EQ(e.m_strEntry, calc.view.m_strDisplay) << "after " << digit;
+    std::string strExpected = e.m_strEntry;
+    if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
+        strExpected = NumberText::PrintG(e.m_dOperand[e.m_nLevel][0], e.m_nWidth, e.m_nPrecision) + "  " +
+                      NumberText::PrintInteger(NumberText::TruncateToInt32(NumberText::Parse(e.m_strEntry)), 3);
+    ASSERT_EQ(strExpected, calc.Display()) << "after " << digit;
+}
+
 // Every key, the menu command, the right button and pasted texts in a long
 // deterministic random order: no crash (the sanitizer build checks for
 // undefined behaviour too) and the level stays in range.
@@ -136,7 +157,7 @@ TEST(KeyStorm, AnySequenceKeepsTheStateInRange)
         if (key.pfnHandler)
             tokens.push_back(key.pszToken);
     for (const char* pszExtra : {"accel", "rbutton", "focus", "unfocus", "paste:-", "paste:1e99999", "paste:0.5",
-                                 "paste:x", "paste:99999999999999999999"})
+                                 "paste:x", "paste:99999999999999999999", "paste:-12", "paste:7.5", "paste:\xc3\xa9"})
         tokens.push_back(pszExtra);
 
     std::uint32_t nSeed = 12345;
@@ -152,10 +173,13 @@ TEST(KeyStorm, AnySequenceKeepsTheStateInRange)
         calc.engine.m_nPrecision = kPrecisions[next() % 4];
         for (int nKey = 0; nKey < 500; ++nKey)
         {
-            calc.PressToken(tokens[next() % tokens.size()]);
+            const std::string& token = tokens[next() % tokens.size()];
+            calc.PressToken(token);
             ASSERT_GE(calc.engine.m_nLevel, 0);
             ASSERT_LE(calc.engine.m_nLevel, 2);
             ASSERT_GE(calc.engine.m_nDeferredCount, 0);
+            if (token.size() == 1 && token[0] >= '0' && token[0] <= '9')
+                ExpectDigitShowsTheEntry(calc, token);
         }
     }
 }

@@ -4,6 +4,10 @@
 
 #include "test_form_fixture.h"
 
+#include "engine/CalculatorEngine.h"
+#include "keypad/DisplayLimit.h"
+#include "keypad/HeadlessWindow.h"
+
 #include "shell/DialogUnits.h"
 
 #include <QAction>
@@ -37,6 +41,8 @@ private slots:
 
     void rightButtonOnFormIsBackspace();
     void pasteFromDisplayMenuBecomesTheEntry();
+    void longPasteIsCutAsTheHeadlessWindowCutsIt_data();
+    void longPasteIsCutAsTheHeadlessWindowCutsIt();
     void userEditsOfTheFocusedDisplayBecomeTheEntry();
     void keysCarryNamesDescriptionsAndTooltips();
 };
@@ -428,6 +434,48 @@ void FormKeysTest::pasteFromDisplayMenuBecomesTheEntry()
     QCOMPARE(window.engine.m_strEntry, std::string("3.5abc"));
     window.Click({nPlus, n1, nEquals});
     QCOMPARE(window.DisplayText(), QStringLiteral("4.5"));
+}
+
+void FormKeysTest::longPasteIsCutAsTheHeadlessWindowCutsIt_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("digits") << QString(40000, QLatin1Char('0'));
+    QTest::newRow("two-byte characters") << QString(40000, QChar(0xe9));
+    QTest::newRow("character beyond FFFF at the limit")
+        << QString(static_cast<int>(nDisplayLimit) - 1, QLatin1Char('a')) + QString::fromUtf8("\xf0\x9f\x98\x80");
+}
+
+// The one display limit: the form's line edit and the headless window cut a
+// long paste alike, and keys beyond the limit change neither the display nor
+// the number used.
+void FormKeysTest::longPasteIsCutAsTheHeadlessWindowCutsIt()
+{
+    QFETCH(QString, pasted);
+    FormWindow window;
+    QVERIFY(window.bActive);
+    QCOMPARE(window.Display()->maxLength(), static_cast<int>(nDisplayLimit));
+    QApplication::clipboard()->setText(pasted);
+    QVERIFY(window.Focus(window.Display()));
+    window.Display()->selectAll();
+    window.Display()->paste();
+
+    CCalculatorEngine headlessEngine;
+    CHeadlessWindow headless;
+    CCalculatorView headlessView(headlessEngine, headless);
+    headless.Attach(&headlessView);
+    headless.FocusDisplay(true);
+    headless.EditDisplay(pasted.toStdString());
+    QCOMPARE(window.engine.m_strEntry, headless.GetDisplayText());
+    QCOMPARE(window.DisplayText().toStdString(), window.engine.m_strEntry);
+
+    const QString strFull = window.DisplayText();
+    if (strFull.size() == static_cast<int>(nDisplayLimit))
+    {
+        window.Click(n5);
+        QCOMPARE(window.DisplayText(), strFull);
+        QCOMPARE(window.DisplayText().toStdString(), window.engine.m_strEntry);
+    }
 }
 
 void FormKeysTest::userEditsOfTheFocusedDisplayBecomeTheEntry()
