@@ -12,7 +12,6 @@
 void CCalculatorView::OnFunctionKey(int nCode)
 {
     CCalculatorEngine& e = m_engine;
-    auto& x = e.m_dOperand;
     const int L = e.m_nLevel;
 
     RestoreStatus();
@@ -43,7 +42,7 @@ void CCalculatorView::OnFunctionKey(int nCode)
     {
         // The outermost parenthesis has just closed with an operation
         // deferred across it: the function applies to the parenthesis' value.
-        x[0][0] = x[1][0];
+        e.m_dOperand[0][0] = e.m_dOperand[1][0];
         Show(e.Evaluate());
         e.PushOperator(e.m_nSavedOperator);
         e.PushOperator(Operation::Marker);
@@ -53,8 +52,8 @@ void CCalculatorView::OnFunctionKey(int nCode)
         return;
     }
     // Nothing typed, or 0 typed: the function takes the value before it.
-    if (x[L][0] == 0.0)
-        x[L][0] = x[L][1];
+    if (e.m_dOperand[L][0] == 0.0)
+        e.m_dOperand[L][0] = e.m_dOperand[L][1];
     Show(e.Evaluate());
     if (L != 0 && e.m_bParenOpen == 1 && e.m_nDeferredCount != 0 && e.m_nSavedOperator == 0)
         return;
