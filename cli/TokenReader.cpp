@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr std::size_t nChunkSize = 64 * 1024;
+constexpr std::size_t nChunkSize = std::size_t{64} * 1024;
 }
 
 CTokenReader::CTokenReader(const std::vector<std::string>& args)

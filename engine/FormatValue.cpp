@@ -12,7 +12,8 @@ constexpr int nMaxDecimals = 14;
 std::string CCalculatorEngine::FormatValue(double x) const
 {
     std::string strText;
-    if (x >= 1e16)
+    // Three cases of one format, kept apart as the rule lists them.
+    if (x >= 1e16) // NOLINT(bugprone-branch-clone)
         strText = NumberText::PrintG(x);
     else if (!(x > -1e16)) // not-a-number takes this path too
         strText = NumberText::PrintG(x);
