@@ -91,7 +91,7 @@ void PrintHelp(std::FILE* pFile)
     {
         std::string tokens = pKey->pszToken;
         if (pKey->pszAliases && *pKey->pszAliases != '\0')
-            tokens = tokens + " " + pKey->pszAliases;
+            tokens.append(" ").append(pKey->pszAliases);
         PrintRow(pFile, tokens, ShortDescription(*pKey));
     }
 

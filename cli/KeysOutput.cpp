@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr std::size_t nFlushSize = 64 * 1024;
+constexpr std::size_t nFlushSize = std::size_t{64} * 1024;
 }
 
 CKeysOutput::CKeysOutput(std::FILE* pFile, bool bTrace) : m_pFile(pFile), m_bTrace(bTrace) {}

@@ -3,31 +3,13 @@
 #include "cli/AsciiText.h"
 #include "cli/KeySession.h"
 
-#include <string>
-
 namespace
 {
-// Settings, Resolution: the new precision applies from the next value
-// formatted; the display keeps its text.
-void SetResolution(CKeySession& session, int nPrecision)
-{
-    session.Engine().m_nPrecision = nPrecision;
-    session.Window().SetStatusText(nPrecision == 14 ? std::string("Precision = MAX")
-                                                    : "Precision = " + std::to_string(nPrecision));
-}
-
-void OnResolution2(CKeySession& session) { SetResolution(session, 2); }
-void OnResolution4(CKeySession& session) { SetResolution(session, 4); }
-void OnResolution6(CKeySession& session) { SetResolution(session, 6); }
-void OnResolutionMax(CKeySession& session) { SetResolution(session, 14); }
-
-// Settings, Use Order of Precedence: only 1 counts as on, so any other value
-// turns it on.
-void OnUseOrderOfPrecedence(CKeySession& session)
-{
-    int& bPrecedence = session.Engine().m_bPrecedence;
-    bPrecedence = bPrecedence == 1 ? 0 : 1;
-}
+void OnResolution2(CKeySession& session) { session.View().OnResolution(2); }
+void OnResolution4(CKeySession& session) { session.View().OnResolution(4); }
+void OnResolution6(CKeySession& session) { session.View().OnResolution(6); }
+void OnResolutionMax(CKeySession& session) { session.View().OnResolution(CCalculatorView::nResolutionMax); }
+void OnUseOrderOfPrecedence(CKeySession& session) { session.View().OnUseOrderOfPrecedence(); }
 
 // A new document reuses the engine as it is; only the view starts again.
 void OnNewDocument(CKeySession& session) { session.View().OnInitialUpdate(); }

@@ -22,7 +22,7 @@ struct TokenPiece
 class CTokenReader
 {
 public:
-    static constexpr std::size_t nLongestPiece = 64 * 1024;
+    static constexpr std::size_t nLongestPiece = std::size_t{64} * 1024;
 
     // Tokens of the KEY arguments, joined with spaces; each comes whole.
     explicit CTokenReader(const std::vector<std::string>& args);

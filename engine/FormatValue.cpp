@@ -12,11 +12,9 @@ constexpr int nMaxDecimals = 14;
 std::string CCalculatorEngine::FormatValue(double x) const
 {
     std::string strText;
-    if (x >= 1e16)
-        strText = NumberText::PrintG(x);
-    else if (!(x > -1e16)) // not-a-number takes this path too
-        strText = NumberText::PrintG(x);
-    else if (x > 0.0 && x < 1e-14)
+    // Beyond the fixed formats: at least 1e16, not greater than -1e16 (which
+    // takes a not-a-number too), or positive and below 1e-14.
+    if (x >= 1e16 || !(x > -1e16) || (x > 0.0 && x < 1e-14))
         strText = NumberText::PrintG(x);
     else if (m_nPrecision == 2 || m_nPrecision == 4 || m_nPrecision == 6)
         strText = NumberText::PrintFixed(x, m_nWidth, m_nPrecision);

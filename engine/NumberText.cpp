@@ -117,7 +117,8 @@ double Parse(std::string_view text)
     const std::size_t posStart = pos;
     std::size_t nDigits = 0;
     long long nDecimalExponent = 0; // position of the first significant digit
-    bool bSeenPoint = false, bSeenSignificant = false;
+    bool bSeenPoint = false;
+    bool bSeenSignificant = false;
     for (; pos < text.size(); ++pos)
     {
         const char ch = text[pos];

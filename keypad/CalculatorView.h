@@ -17,10 +17,10 @@ extern int g_bOperatorLast;
 class CCalculatorView
 {
 public:
-    CCalculatorView(CCalculatorEngine& engine, IWindowSystem& window);
+    // The precision of Settings, Resolution, Max: up to 14 digits.
+    static constexpr int nResolutionMax = 14;
 
-    CCalculatorEngine& GetEngine() { return m_engine; }
-    const CCalculatorEngine& GetEngine() const { return m_engine; }
+    CCalculatorView(CCalculatorEngine& engine, IWindowSystem& window);
 
     // Start-up and the Show Accelerator Keys command.
     void OnInitialUpdate();
@@ -88,6 +88,11 @@ public:
     // Inverse and angle modes.
     void OnInverse();
     void OnAngleMode();
+
+    // Settings, Resolution (2, 4, 6 or nResolutionMax decimals) and Use Order
+    // of Precedence (switches it on or off).
+    void OnResolution(int nPrecision);
+    void OnUseOrderOfPrecedence();
 
     std::string m_strDisplay;
     std::string m_strStatus;

@@ -12,7 +12,6 @@
 void CCalculatorView::OnFunctionKey(int nCode)
 {
     CCalculatorEngine& e = m_engine;
-    auto& x = e.m_dOperand;
     const int L = e.m_nLevel;
 
     RestoreStatus();
@@ -43,7 +42,7 @@ void CCalculatorView::OnFunctionKey(int nCode)
     {
         // The outermost parenthesis has just closed with an operation
         // deferred across it: the function applies to the parenthesis' value.
-        x[0][0] = x[1][0];
+        e.m_dOperand[0][0] = e.m_dOperand[1][0];
         Show(e.Evaluate());
         e.PushOperator(e.m_nSavedOperator);
         e.PushOperator(Operation::Marker);
@@ -56,8 +55,8 @@ void CCalculatorView::OnFunctionKey(int nCode)
     // plain comparison, unlike the operator and parenthesis keys: here a
     // not-a-number is not taken for 0 (the value was just committed from the
     // entry, which never parses as one).
-    if (x[L][0] == 0.0)
-        x[L][0] = x[L][1];
+    if (e.m_dOperand[L][0] == 0.0)
+        e.m_dOperand[L][0] = e.m_dOperand[L][1];
     Show(e.Evaluate());
     if (L != 0 && e.m_bParenOpen == 1 && e.m_nDeferredCount != 0 && e.m_nSavedOperator == 0)
         return;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev

@@ -8,8 +8,9 @@ struct KeyInfo;
 
 // Accelerator table 128: which key of the keypad a keystroke presses, from
 // the key table's typed characters and keys, and the framework commands that
-// do nothing here (copy, cut, paste, undo, next pane). New, open, save and
-// print are the frame's menu shortcuts and pass through.
+// do nothing here (copy, cut, paste, undo, next pane). Ctrl+N, Ctrl+O, Ctrl+S
+// and Ctrl+P pass through: they are the frame's document keys, shortcuts of
+// actions that no menu shows (CMainFrame::CreateDocumentKeys).
 class CAcceleratorTable
 {
 public:

@@ -35,8 +35,3 @@ QRect CDialogUnits::Rect(int x, int y, int cx, int cy) const
 }
 
 QSize CDialogUnits::Size(int cx, int cy) const { return QSize(X(cx), Y(cy)); }
-
-QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy)
-{
-    return CDialogUnits(font).Rect(x, y, cx, cy);
-}

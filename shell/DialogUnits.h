@@ -26,5 +26,3 @@ private:
     int m_nBaseWidth;
     int m_nBaseHeight;
 };
-
-QRect DialogUnitsToPixels(const QFont& font, int x, int y, int cx, int cy);

@@ -135,7 +135,7 @@ void CMainFrame::OnCommand(int nCommand)
         OnResolution(6);
         break;
     case ID_RESOLUTION_MAX:
-        OnResolution(14);
+        OnResolution(CCalculatorView::nResolutionMax);
         break;
     case ID_MAKE_TOPMOST_WINDOW:
         OnMakeTopmostWindow();
@@ -169,7 +169,7 @@ bool CMainFrame::IsCommandChecked(int nCommand) const
     case ID_RESOLUTION_6:
         return Engine().m_nPrecision == 6;
     case ID_RESOLUTION_MAX:
-        return Engine().m_nPrecision == 14;
+        return Engine().m_nPrecision == CCalculatorView::nResolutionMax;
     case ID_MAKE_TOPMOST_WINDOW:
         return m_bTopmost == 1;
     case ID_USE_ORDER_OF_PRECEDENCE:

@@ -6,16 +6,14 @@
 #include "shell/HelpInfoDlg.h"
 #include "shell/Profile.h"
 
-// The Settings commands change the setting in memory first; a profile that
-// cannot be written leaves it changed for this run.
+// The Settings commands are the view's; the frame stores the new value in the
+// profile. The setting changes in memory first: a profile that cannot be
+// written leaves it changed for this run.
 
 void CMainFrame::OnResolution(int nPrecision)
 {
-    Engine().m_nPrecision = nPrecision;
-    SetPaneText0(nPrecision == 14 ? QStringLiteral("Precision = MAX") : QStringLiteral("Precision = %1").arg(nPrecision));
+    m_pForm->View().OnResolution(nPrecision);
     m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), Engine().m_nPrecision);
-    // The display keeps its text: the new precision applies from the next
-    // value formatted.
     m_pForm->update();
 }
 
@@ -28,7 +26,7 @@ void CMainFrame::OnMakeTopmostWindow()
 
 void CMainFrame::OnUseOrderOfPrecedence()
 {
-    Engine().m_bPrecedence = Engine().m_bPrecedence == 1 ? 0 : 1;
+    m_pForm->View().OnUseOrderOfPrecedence();
     m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), Engine().m_bPrecedence);
 }
 

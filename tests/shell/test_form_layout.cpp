@@ -47,7 +47,6 @@ void FormLayoutTest::dialogUnitsFollowTheFont()
         const QRect left = units.Rect(6, 118, 25, 16);
         const QRect right = units.Rect(31, 118, 22, 16);
         QCOMPARE(left.right() + 1, right.left());
-        QCOMPARE(DialogUnitsToPixels(font, 31, 118, 22, 16), right);
         QCOMPARE(units.Size(22, 16), QSize(units.X(22), units.Y(16)));
     }
     QFont small = FormFont();
