@@ -19,10 +19,7 @@ void FormatAt(benchmark::State& state, int nPrecision, double x)
 }
 
 void BM_FormatValue_General(benchmark::State& state) { FormatAt(state, 14, 1.5e20); }
-void BM_FormatValue_Fixed(benchmark::State& state)
-{
-    FormatAt(state, static_cast<int>(state.range(0)), 22.0 / 7.0);
-}
+void BM_FormatValue_Fixed(benchmark::State& state) { FormatAt(state, static_cast<int>(state.range(0)), 22.0 / 7.0); }
 void BM_FormatValue_MaxLongIntegerPart(benchmark::State& state) { FormatAt(state, 14, 3000000000.123456); }
 void BM_FormatValue_MaxBetweenZeroAndOne(benchmark::State& state) { FormatAt(state, 14, 1.0 / 3.0); }
 

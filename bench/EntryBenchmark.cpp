@@ -74,5 +74,9 @@ void BM_TypedExponentFraction(benchmark::State& state)
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TypedExponentFraction)->RangeMultiplier(2)->Range(4'096, 32'768)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TypedExponentFraction)
+    ->RangeMultiplier(2)
+    ->Range(4'096, 32'768)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 } // namespace

@@ -13,9 +13,8 @@ namespace
 // modes and both angle units, parentheses, memory, and Clear at the end so
 // that repeating it keeps the numbers in range. scripts/bench-keys-stdin.sh
 // streams the same keys through quibbo-keys.
-constexpr const char* pszMixedKeys =
-    "12 + 34 * 5 = sqrt MS C ( 7 - 2 ) / 3 = INV sin INV 45 cos MR + 1.5 x^2 = "
-    "2 y^x 3 = pi * 2 = 1/x log deg/rad 30 tan deg/rad 9 +/- % <-- C";
+constexpr const char* pszMixedKeys = "12 + 34 * 5 = sqrt MS C ( 7 - 2 ) / 3 = INV sin INV 45 cos MR + 1.5 x^2 = "
+                                     "2 y^x 3 = pi * 2 = 1/x log deg/rad 30 tan deg/rad 9 +/- % <-- C";
 
 std::vector<const KeyInfo*> KeySequence(const std::string& text)
 {

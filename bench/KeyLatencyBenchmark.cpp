@@ -35,9 +35,8 @@ namespace
 // keyboard key presses: digits, operators, functions in both INV modes and
 // both angle units, parentheses, memory, and Clear at the end so that
 // repeating it keeps the numbers in range.
-constexpr const char* pszMixedKeys =
-    "12 + 34 * 5 = sqrt MS C ( 7 - 2 ) / 3 = INV sin INV 45 cos MR + 1.5 y^x 2 = "
-    "2 y^x 3 = pi * 2 = 1/x log deg/rad 30 tan deg/rad 9 +/- % <-- C";
+constexpr const char* pszMixedKeys = "12 + 34 * 5 = sqrt MS C ( 7 - 2 ) / 3 = INV sin INV 45 cos MR + 1.5 y^x 2 = "
+                                     "2 y^x 3 = pi * 2 = 1/x log deg/rad 30 tan deg/rad 9 +/- % <-- C";
 
 class CBenchProfile : public IProfile
 {
@@ -199,7 +198,8 @@ void BM_KeyToRepaintedDisplay(benchmark::State& state)
     state.counters["p50_us"] = Percentile(latencies, 0.50);
     state.counters["p99_us"] = Percentile(latencies, 0.99);
     state.counters["max_us"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
-    state.counters["changed_pct"] = latencies.empty() ? 0 : 100.0 * static_cast<double>(nChanged) / static_cast<double>(latencies.size());
+    state.counters["changed_pct"] =
+        latencies.empty() ? 0 : 100.0 * static_cast<double>(nChanged) / static_cast<double>(latencies.size());
 }
 BENCHMARK(BM_KeyToRepaintedDisplay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -83,8 +83,7 @@ void PrintHelp(std::FILE* pFile)
     for (const KeyInfo& key : KeyTable())
         if (key.pfnHandler != nullptr && *key.pszToken != '\0' && !IsDigitKey(key))
             keys.push_back(&key);
-    std::sort(keys.begin(), keys.end(),
-              [](const KeyInfo* a, const KeyInfo* b) { return a->nControl < b->nControl; });
+    std::sort(keys.begin(), keys.end(), [](const KeyInfo* a, const KeyInfo* b) { return a->nControl < b->nControl; });
 
     PrintRow(pFile, "0 .. 9", "Digits");
     for (const KeyInfo* pKey : keys)

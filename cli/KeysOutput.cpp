@@ -31,7 +31,8 @@ void CKeysOutput::Finish(const CHeadlessWindow& window)
 
 bool CKeysOutput::Flush()
 {
-    if (!m_strPending.empty() && std::fwrite(m_strPending.data(), 1, m_strPending.size(), m_pFile) != m_strPending.size())
+    if (!m_strPending.empty()
+        && std::fwrite(m_strPending.data(), 1, m_strPending.size(), m_pFile) != m_strPending.size())
         m_bFailed = true;
     m_strPending.clear();
     if (std::fflush(m_pFile) != 0)

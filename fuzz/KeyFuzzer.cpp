@@ -37,8 +37,8 @@ constexpr std::size_t nLongestRun = 1 << 20;
 constexpr std::size_t nTextBudget = 48u << 20;
 
 constexpr const char* awkwardTexts[] = {
-    "-", "", ".", "1e99999", "-1e-99999", "1e", "1e+", "nan", "inf", "-inf", "0x1p3", "1.#INF", "-1.#IND",
-    "  1  005", "2147483648", "-2147483649", "9e307", "1e-320", "\t\n\r", "+/-", "..5", "--5",
+    "-",      "",        ".",        "1e99999",    "-1e-99999",   "1e",    "1e+",    "nan",    "inf", "-inf", "0x1p3",
+    "1.#INF", "-1.#IND", "  1  005", "2147483648", "-2147483649", "9e307", "1e-320", "\t\n\r", "+/-", "..5",  "--5",
 };
 
 class CFuzzInput
@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         const std::size_t nEntryBefore = session.Engine().m_strEntry.size();
         const KeyInfo* pKey = RunCommand(input.Byte(), input, session);
         // A digit the display has no room for is ignored; one it took must show.
-        const bool bDigitTaken = pKey && pKey->pszToken[0] >= '0' && pKey->pszToken[0] <= '9' &&
-                                 pKey->pszToken[1] == '\0' && session.Engine().m_strEntry.size() != nEntryBefore;
+        const bool bDigitTaken = pKey && pKey->pszToken[0] >= '0' && pKey->pszToken[0] <= '9'
+                                 && pKey->pszToken[1] == '\0' && session.Engine().m_strEntry.size() != nEntryBefore;
         if (bDigitTaken && !DigitShowsTheEntry(session))
             __builtin_trap();
         nTextWalked += session.View().m_strDisplay.size() + session.Engine().m_strEntry.size() + 1;

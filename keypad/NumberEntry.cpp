@@ -104,8 +104,8 @@ void CCalculatorView::AppendDigit(const std::string& strDigits)
 bool CCalculatorView::TypedNumberHolds() const
 {
     const std::size_t nLength = m_typed.nLength;
-    return m_typed.bHolds && m_engine.m_strEntry.size() == nLength && m_strDisplay.size() == nLength &&
-           m_window.DisplayChanges() == m_typed.nDisplayChange;
+    return m_typed.bHolds && m_engine.m_strEntry.size() == nLength && m_strDisplay.size() == nLength
+           && m_window.DisplayChanges() == m_typed.nDisplayChange;
 }
 
 void CCalculatorView::OnPointKey()
@@ -152,7 +152,8 @@ void CCalculatorView::OnSignKey()
     if (CCalculatorEngine::ParseValue(strOld) == e.m_dResult)
         e.m_dOperand[e.m_nLevel][0] *= -1;
     if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
-        m_window.SetDisplayText(ExponentDisplayText(NumberText::TruncateToInt32(CCalculatorEngine::ParseValue(m_strDisplay))));
+        m_window.SetDisplayText(
+            ExponentDisplayText(NumberText::TruncateToInt32(CCalculatorEngine::ParseValue(m_strDisplay))));
     else
         m_window.SetDisplayText(m_strDisplay);
     g_bOperatorLast = 0;

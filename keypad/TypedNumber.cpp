@@ -76,14 +76,16 @@ void TypedNumber::Step(char c)
         // 1 - 2^-m on: half the spacing of the doubles just below it, where
         // m is 53 less the power of two of the integer part (54 for 0).
         m_form = Form::Fraction;
-        const int nPower = m_nInteger == 0 ? -1 : static_cast<int>(std::bit_width(static_cast<std::uint64_t>(m_nInteger))) - 1;
+        const int nPower =
+            m_nInteger == 0 ? -1 : static_cast<int>(std::bit_width(static_cast<std::uint64_t>(m_nInteger))) - 1;
         m_nHalfway = static_cast<std::size_t>(53 - nPower);
     }
     else if (m_form == Form::Fraction && IsDigit(c))
     {
         if (m_nCompare == 0)
         {
-            const char cHalfway = m_nFractionDigits < m_nHalfway ? HalfwayDecimals()[m_nHalfway][m_nFractionDigits] : '0';
+            const char cHalfway =
+                m_nFractionDigits < m_nHalfway ? HalfwayDecimals()[m_nHalfway][m_nFractionDigits] : '0';
             m_nCompare = c < cHalfway ? -1 : c > cHalfway ? 1 : 0;
         }
         ++m_nFractionDigits;
@@ -96,7 +98,8 @@ int TypedNumber::TruncatedValue() const
 {
     // Equal to every decimal of the halfway point is a tie, which rounds to
     // the even neighbour: the integer.
-    const bool bRoundsUp = m_form == Form::Fraction && (m_nCompare > 0 || (m_nCompare == 0 && m_nFractionDigits >= m_nHalfway));
+    const bool bRoundsUp =
+        m_form == Form::Fraction && (m_nCompare > 0 || (m_nCompare == 0 && m_nFractionDigits >= m_nHalfway));
     const std::int64_t nMagnitude = m_nInteger + (bRoundsUp ? 1 : 0);
     if (m_bNegative)
         return nMagnitude > -std::int64_t{INT_MIN} ? INT_MIN : static_cast<int>(-nMagnitude);

@@ -14,7 +14,4 @@ constexpr DialogControl aboutControls[] = {
 constexpr DialogTemplate aboutTemplate = {"About Quibbo Calc", 185, 55, aboutControls};
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent)
-    : CModalDialog(aboutTemplate, pParent)
-{
-}
+CAboutDlg::CAboutDlg(QWidget* pParent) : CModalDialog(aboutTemplate, pParent) {}

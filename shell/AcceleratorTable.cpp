@@ -16,12 +16,12 @@ struct FrameworkCommand
 };
 
 const FrameworkCommand s_commands[] = {
-    {"Ctrl+C;Ctrl+Ins", 57634},  // copy
-    {"Ctrl+X;Shift+Del", 57635}, // cut
-    {"Ctrl+V;Shift+Ins", 57637}, // paste
+    {"Ctrl+C;Ctrl+Ins", 57634},      // copy
+    {"Ctrl+X;Shift+Del", 57635},     // cut
+    {"Ctrl+V;Shift+Ins", 57637},     // paste
     {"Ctrl+Z;Alt+Backspace", 57643}, // undo
-    {"F6", 57680},               // next pane
-    {"Shift+F6", 57681},         // previous pane
+    {"F6", 57680},                   // next pane
+    {"Shift+F6", 57681},             // previous pane
 };
 
 int Combined(const QString& strKeys)
@@ -36,7 +36,8 @@ template <class Value> void AddKeys(QHash<int, Value>& table, const char* pszKey
         table.insert(Combined(strKeys), value);
 }
 
-constexpr Qt::KeyboardModifiers relevantModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers relevantModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 } // namespace
 
 CAcceleratorTable::CAcceleratorTable()

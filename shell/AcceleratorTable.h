@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QChar>
+#include <QHash>
 
 class QKeyEvent;
 struct KeyInfo;

@@ -5,10 +5,7 @@
 #include "shell/CalculatorForm.h"
 #include "shell/MainFrame.h"
 
-CCalculatorApp::CCalculatorApp(IProfile& profile)
-    : m_profile(profile)
-{
-}
+CCalculatorApp::CCalculatorApp(IProfile& profile) : m_profile(profile) {}
 
 CCalculatorApp::~CCalculatorApp()
 {

@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-CCalculatorDoc::CCalculatorDoc(IProfile& profile)
-    : m_pEngine(std::make_unique<CCalculatorEngine>())
+CCalculatorDoc::CCalculatorDoc(IProfile& profile) : m_pEngine(std::make_unique<CCalculatorEngine>())
 {
     // Precedence is read before Precision, each with the engine's own value
     // as the default.
-    m_pEngine->m_bPrecedence = profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), m_pEngine->m_bPrecedence);
-    m_pEngine->m_nPrecision = profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), m_pEngine->m_nPrecision);
+    m_pEngine->m_bPrecedence =
+        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), m_pEngine->m_bPrecedence);
+    m_pEngine->m_nPrecision =
+        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), m_pEngine->m_nPrecision);
 }
 
 CCalculatorDoc::~CCalculatorDoc() = default;

@@ -81,15 +81,22 @@ void CCalculatorForm::Press(const KeyInfo& key) { (m_view.*key.pfnHandler)(); }
 
 CKeyButton* CCalculatorForm::Key(int nControl) const
 {
-    const auto it = std::find_if(m_keys.begin(), m_keys.end(), [nControl](const CKeyButton* pKey) { return pKey->Key().nControl == nControl; });
+    const auto it = std::find_if(m_keys.begin(), m_keys.end(),
+                                 [nControl](const CKeyButton* pKey) { return pKey->Key().nControl == nControl; });
     return it == m_keys.end() ? nullptr : *it;
 }
 
-void CCalculatorForm::ShowDisplayText(const std::string& strText) { m_pDisplay->SetText(QString::fromStdString(strText)); }
+void CCalculatorForm::ShowDisplayText(const std::string& strText)
+{
+    m_pDisplay->SetText(QString::fromStdString(strText));
+}
 
 std::string CCalculatorForm::GetDisplayText() const { return m_pDisplay->text().toStdString(); }
 
-void CCalculatorForm::SetStatusText(const std::string& strText) { m_statusLine.SetPaneText0(QString::fromStdString(strText)); }
+void CCalculatorForm::SetStatusText(const std::string& strText)
+{
+    m_statusLine.SetPaneText0(QString::fromStdString(strText));
+}
 
 std::string CCalculatorForm::GetStatusText() const { return m_statusLine.GetPaneText0().toStdString(); }
 

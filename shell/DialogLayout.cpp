@@ -10,7 +10,8 @@ int Below(const QRect& rect) { return rect.y() + rect.height(); }
 
 bool Encloses(const QRect& frame, const QRect& rect)
 {
-    return frame.top() <= rect.top() && Below(frame) >= Below(rect) && frame.left() < rect.right() && frame.right() > rect.left();
+    return frame.top() <= rect.top() && Below(frame) >= Below(rect) && frame.left() < rect.right()
+           && frame.right() > rect.left();
 }
 } // namespace
 
@@ -21,7 +22,8 @@ DialogPlacement MakeRoomForTexts(DialogPlacement placement)
     // where it ends up.
     std::vector<size_t> order(controls.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&controls](size_t a, size_t b) { return controls[a].top() < controls[b].top(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&controls](size_t a, size_t b) { return controls[a].top() < controls[b].top(); });
 
     for (const size_t nText : order)
     {

@@ -23,16 +23,14 @@
 namespace
 {
 // "--platform" is "-platform" to Qt.
-const char* SingleDash(const char* pszArg)
-{
-    return pszArg[0] == '-' && pszArg[1] == '-' ? pszArg + 1 : pszArg;
-}
+const char* SingleDash(const char* pszArg) { return pszArg[0] == '-' && pszArg[1] == '-' ? pszArg + 1 : pszArg; }
 
 // The value of a window-system option such as -platform, or nullptr.
 const char* OptionValue(int argc, char* argv[], const char* pszOption)
 {
     const char* pszValue = nullptr;
-    for (int nArg = 1; nArg + 1 < argc; ++nArg) {
+    for (int nArg = 1; nArg + 1 < argc; ++nArg)
+    {
         if (argv[nArg] && std::strcmp(SingleDash(argv[nArg]), pszOption) == 0)
             pszValue = argv[++nArg];
     }
@@ -40,10 +38,7 @@ const char* OptionValue(int argc, char* argv[], const char* pszOption)
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-QByteArray Environment(const char* pszName)
-{
-    return qgetenv(pszName);
-}
+QByteArray Environment(const char* pszName) { return qgetenv(pszName); }
 
 // The platforms Qt tries, in its order: Wayland when the session is one, X11
 // when there is a display or nothing else is named.
@@ -90,7 +85,8 @@ QString WaylandProblem()
     if (name.isEmpty())
         name = "wayland-0";
     QByteArray path = name;
-    if (!name.startsWith('/')) {
+    if (!name.startsWith('/'))
+    {
         const QByteArray runtimeDir = Environment("XDG_RUNTIME_DIR");
         if (runtimeDir.isEmpty())
             return QStringLiteral("no Wayland display (XDG_RUNTIME_DIR is not set)");
@@ -99,10 +95,12 @@ QString WaylandProblem()
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     bool bConnected = false;
-    if (static_cast<std::size_t>(path.size()) < sizeof address.sun_path) {
+    if (static_cast<std::size_t>(path.size()) < sizeof address.sun_path)
+    {
         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0) {
+        if (fd >= 0)
+        {
             bConnected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
             ::close(fd);
         }
@@ -120,7 +118,8 @@ QStringList PlatformPluginFolders(int argc, char* argv[])
         folders << QString::fromLocal8Bit(pszPath);
     if (const QByteArray path = Environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !path.isEmpty())
         folders << QString::fromLocal8Bit(path);
-    for (const QString& strPath : QString::fromLocal8Bit(Environment("QT_PLUGIN_PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts))
+    for (const QString& strPath :
+         QString::fromLocal8Bit(Environment("QT_PLUGIN_PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << strPath + QStringLiteral("/platforms");
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     return folders;
@@ -131,20 +130,25 @@ QStringList PlatformPluginFolders(int argc, char* argv[])
 bool HasPlatformPlugin(const QString& strName, int argc, char* argv[])
 {
     const auto hasKey = [&strName](const QJsonObject& metaData) {
-        const QJsonArray keys = metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
-        for (const QJsonValue& key : keys) {
+        const QJsonArray keys =
+            metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+        for (const QJsonValue& key : keys)
+        {
             if (key.toString().compare(strName, Qt::CaseInsensitive) == 0)
                 return true;
         }
         return false;
     };
-    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
+    {
         if (hasKey(plugin.metaData()))
             return true;
     }
-    for (const QString& strFolder : PlatformPluginFolders(argc, argv)) {
+    for (const QString& strFolder : PlatformPluginFolders(argc, argv))
+    {
         const QDir folder(strFolder);
-        for (const QString& strFile : folder.entryList(QDir::Files)) {
+        for (const QString& strFile : folder.entryList(QDir::Files))
+        {
             if (QLibrary::isLibrary(strFile) && hasKey(QPluginLoader(folder.filePath(strFile)).metaData()))
                 return true;
         }
@@ -172,7 +176,8 @@ QString DisplayProblem(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     QStringList problems;
-    for (const QByteArray& platform : PlatformList(argc, argv).split(';')) {
+    for (const QByteArray& platform : PlatformList(argc, argv).split(';'))
+    {
         if (platform.isEmpty())
             continue;
         const QString strProblem = PlatformProblem(platform, argc, argv);
@@ -194,24 +199,36 @@ QStringList WithoutWindowSystemOptions(const QStringList& arguments)
 {
     // As QGuiApplication and QApplication take them, with one dash or two.
     static const QStringList withValue = {
-        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
-        QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-geometry"),
-        QStringLiteral("-qwindowtitle"), QStringLiteral("-title"), QStringLiteral("-qwindowicon"),
-        QStringLiteral("-icon"), QStringLiteral("-style"), QStringLiteral("-stylesheet"),
-        QStringLiteral("-session"), QStringLiteral("-display"), QStringLiteral("-name"),
+        QStringLiteral("-platform"),
+        QStringLiteral("-platformpluginpath"),
+        QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"),
+        QStringLiteral("-qwindowgeometry"),
+        QStringLiteral("-geometry"),
+        QStringLiteral("-qwindowtitle"),
+        QStringLiteral("-title"),
+        QStringLiteral("-qwindowicon"),
+        QStringLiteral("-icon"),
+        QStringLiteral("-style"),
+        QStringLiteral("-stylesheet"),
+        QStringLiteral("-session"),
+        QStringLiteral("-display"),
+        QStringLiteral("-name"),
     };
     static const QStringList alone = {
         QStringLiteral("-reverse"), QStringLiteral("-testability"), QStringLiteral("-widgetcount"),
-        QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync"),
+        QStringLiteral("-nograb"),  QStringLiteral("-dograb"),      QStringLiteral("-sync"),
     };
     QStringList kept;
-    for (qsizetype nArg = 0; nArg < arguments.size(); ++nArg) {
+    for (qsizetype nArg = 0; nArg < arguments.size(); ++nArg)
+    {
         const QString& strArg = arguments.at(nArg);
         const QString strOption = strArg.startsWith(QLatin1String("--")) ? strArg.mid(1) : strArg;
         if (nArg > 0 && withValue.contains(strOption) && nArg + 1 < arguments.size())
             ++nArg;
-        else if (nArg > 0 && (alone.contains(strOption) || strOption.startsWith(QLatin1String("-style="))
-                              || strOption.startsWith(QLatin1String("-stylesheet="))))
+        else if (nArg > 0
+                 && (alone.contains(strOption) || strOption.startsWith(QLatin1String("-style="))
+                     || strOption.startsWith(QLatin1String("-stylesheet="))))
             continue;
         else
             kept << strArg;

@@ -54,7 +54,8 @@ ButtonShades MeasureButtonShades(const QPalette& palette)
         pStyle->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
     }
     const QRect contents = pStyle->subElementRect(QStyle::SE_PushButtonContents, &option);
-    const QRect middle = contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
+    const QRect middle =
+        contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
     ButtonShades shades{button, button};
     double dDarkest = 2.0;
     double dLightest = -1.0;

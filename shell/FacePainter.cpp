@@ -89,8 +89,11 @@ constexpr int nMargin = 1;
 struct FaceFonts
 {
     explicit FaceFonts(int nPixels)
-        : nSize(nPixels), base(SizedFont(nPixels)), superscript(SizedFont(std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize))))),
-          baseMetrics(base), superscriptMetrics(superscript)
+        : nSize(nPixels),
+          base(SizedFont(nPixels)),
+          superscript(SizedFont(std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize))))),
+          baseMetrics(base),
+          superscriptMetrics(superscript)
     {
     }
 
@@ -184,7 +187,8 @@ private:
         if (element.nUnderline >= 0)
         {
             const double dLeft = x + metrics.horizontalAdvance(element.strText.left(element.nUnderline));
-            m_layout.marks.push_back({dLeft, dLeft + metrics.horizontalAdvance(element.strText.mid(element.nUnderline, 1))});
+            m_layout.marks.push_back(
+                {dLeft, dLeft + metrics.horizontalAdvance(element.strText.mid(element.nUnderline, 1))});
         }
         return metrics.horizontalAdvance(element.strText);
     }
@@ -251,7 +255,8 @@ struct FaceInk
 // it (a descender, the foot of a parenthesis) reaches further down, always
 // with a clear pixel row between. The columns either side count too: ink
 // diagonally next to the line would touch it as well.
-QRect UnderlineBelow(const QImage& glyphs, const QPoint& origin, const Mark& mark, const FaceLayout& layout, double dScale)
+QRect UnderlineBelow(const QImage& glyphs, const QPoint& origin, const Mark& mark, const FaceLayout& layout,
+                     double dScale)
 {
     const int nLeft = static_cast<int>(std::lround(mark.dLeft * dScale));
     const int nRight = std::max(nLeft + 1, static_cast<int>(std::lround(mark.dRight * dScale)));
@@ -278,9 +283,11 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
     // Room for the outlines and anything the rasteriser adds around them.
     const QRectF outline(layout.outline.topLeft() * dScale, layout.outline.bottomRight() * dScale);
     const int nPad = 4;
-    const QPoint origin(nPad - static_cast<int>(std::floor(std::min(0.0, outline.left()))), nPad - static_cast<int>(std::floor(outline.top())));
+    const QPoint origin(nPad - static_cast<int>(std::floor(std::min(0.0, outline.left()))),
+                        nPad - static_cast<int>(std::floor(outline.top())));
     const QSize size(origin.x() + static_cast<int>(std::ceil(std::max(0.0, outline.right()))) + nPad,
-                     origin.y() + static_cast<int>(std::ceil(std::max(0.0, outline.bottom()))) + nPad + 4 * static_cast<int>(std::ceil(dScale)));
+                     origin.y() + static_cast<int>(std::ceil(std::max(0.0, outline.bottom()))) + nPad
+                         + 4 * static_cast<int>(std::ceil(dScale)));
     QImage glyphs(size, QImage::Format_ARGB32_Premultiplied);
     glyphs.fill(Qt::transparent);
     {
@@ -330,7 +337,8 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
     while (nSize > nSmallestFont)
     {
         const QRect all = inked.All();
-        const double dFit = std::min(static_cast<double>(room.width()) / all.width(), static_cast<double>(room.height()) / all.height());
+        const double dFit = std::min(static_cast<double>(room.width()) / all.width(),
+                                     static_cast<double>(room.height()) / all.height());
         if (dFit >= 1.0)
             break;
         nSize = std::max(nSmallestFont, std::min(nSize - 1, static_cast<int>(std::floor(nSize * dFit))));
@@ -341,15 +349,18 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
     double dScale = 1.0;
     if (inked.All().width() > room.width() || inked.All().height() > room.height())
     {
-        dScale = std::min(static_cast<double>(room.width()) / inked.All().width(), static_cast<double>(room.height()) / inked.All().height());
+        dScale = std::min(static_cast<double>(room.width()) / inked.All().width(),
+                          static_cast<double>(room.height()) / inked.All().height());
         inked = MeasureInk(layout, dScale);
     }
 
     // Centred on its ink across, capitals centred down, moved in as needed.
     const QRect all = inked.All();
     const QPointF centre = QRectF(rect).center();
-    const int nX = FitOffset(centre.x() - (all.left() + all.right() + 1) / 2.0, all.left(), all.right(), room.left(), room.right());
-    const int nY = FitOffset(centre.y() + layout.dCapHeight * dScale / 2, all.top(), all.bottom(), room.top(), room.bottom());
+    const int nX = FitOffset(centre.x() - (all.left() + all.right() + 1) / 2.0, all.left(), all.right(), room.left(),
+                             room.right());
+    const int nY =
+        FitOffset(centre.y() + layout.dCapHeight * dScale / 2, all.top(), all.bottom(), room.top(), room.bottom());
 
     painter.save();
     painter.translate(nX, nY);
@@ -370,12 +381,6 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
 
 // The faces' size on a button (declared in Faces.h) follows from the same
 // proportions as their drawing.
-int FaceHeight(const QFont& font)
-{
-    return static_cast<int>(std::ceil(QFontInfo(font).pixelSize() / dFontPerHeight));
-}
+int FaceHeight(const QFont& font) { return static_cast<int>(std::ceil(QFontInfo(font).pixelSize() / dFontPerHeight)); }
 
-QSize FaceRoom(const QSize& contents)
-{
-    return contents.shrunkBy(QMargins(1, 1, 1, 1));
-}
+QSize FaceRoom(const QSize& contents) { return contents.shrunkBy(QMargins(1, 1, 1, 1)); }

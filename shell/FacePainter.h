@@ -25,4 +25,5 @@ enum class FaceLayers
 // set smaller, only as far as it takes to keep all its ink at least one pixel
 // inside rect. An underline runs below the lowest ink of the letters above
 // it, with a clear pixel between them, so that a descender never crosses it.
-void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, const QColor& ink, FaceLayers layers = FaceLayers::All);
+void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, const QColor& ink,
+                     FaceLayers layers = FaceLayers::All);

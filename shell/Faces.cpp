@@ -21,7 +21,7 @@ namespace
 {
 enum class Ink
 {
-    Text, // the palette's button text: black on a light theme
+    Text,    // the palette's button text: black on a light theme
     DarkRed, // the memory keys
     Red,     // the inverse functions
     Blue,    // pi
@@ -91,7 +91,8 @@ constexpr int nApplicationIcon = 128;
 
 const FaceInfo* FindFace(int nIcon)
 {
-    const auto it = std::find_if(std::begin(s_faces), std::end(s_faces), [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
+    const auto it = std::find_if(std::begin(s_faces), std::end(s_faces),
+                                 [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
     return it == std::end(s_faces) ? nullptr : &*it;
 }
 
@@ -107,7 +108,8 @@ const ButtonShades& CurrentButtonShades(const QPalette& palette)
     static qint64 nPaletteKey = -1;
     static const void* pStyle = nullptr;
     static ButtonShades shades;
-    const void* pCurrentStyle = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
+    const void* pCurrentStyle =
+        qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
     if (palette.cacheKey() != nPaletteKey || pCurrentStyle != pStyle)
     {
         shades = MeasureButtonShades(palette);
@@ -128,7 +130,8 @@ QColor InkColour(Ink ink, QIcon::Mode mode)
     if (mode == QIcon::Disabled)
         return palette.color(QPalette::Disabled, QPalette::ButtonText);
     const ButtonShades& shades = CurrentButtonShades(palette);
-    const bool bDark = RelativeLuminance(shades.lightest) < RelativeLuminance(palette.color(QPalette::Normal, QPalette::ButtonText));
+    const bool bDark =
+        RelativeLuminance(shades.lightest) < RelativeLuminance(palette.color(QPalette::Normal, QPalette::ButtonText));
     switch (ink)
     {
     case Ink::DarkRed:
@@ -179,7 +182,8 @@ public:
                                    .arg(size.width())
                                    .arg(size.height())
                                    .arg(ink.rgba(), 8, 16, QLatin1Char('0'));
-        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) { PaintFace(painter, rect, m_face, ink); });
+        return CachedPixmap(strKey, size,
+                            [&](QPainter& painter, const QRect& rect) { PaintFace(painter, rect, m_face, ink); });
     }
 
     QIconEngine* clone() const override { return new CFaceEngine(m_face); }
@@ -210,7 +214,8 @@ public:
         if (size.isEmpty())
             return QPixmap();
         const QString strKey = QStringLiteral("quibbo-application-icon-%1x%2").arg(size.width()).arg(size.height());
-        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) { paint(&painter, rect, mode, state); });
+        return CachedPixmap(strKey, size,
+                            [&](QPainter& painter, const QRect& rect) { paint(&painter, rect, mode, state); });
     }
 
     QIconEngine* clone() const override { return new CApplicationIconEngine; }

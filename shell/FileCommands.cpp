@@ -27,7 +27,9 @@ void ReportFailure(QWidget* pParent, const QString& strMessage)
 void ReportFailure(QWidget* pParent, const QString& strPathName, const QString& strMessage)
 {
     if (!CCalculatorDoc::CanUseFile(strPathName))
-        ReportFailure(pParent, QStringLiteral("%1 cannot be used: it is not a regular file.").arg(QFileInfo(strPathName).fileName()));
+        ReportFailure(
+            pParent,
+            QStringLiteral("%1 cannot be used: it is not a regular file.").arg(QFileInfo(strPathName).fileName()));
     else
         ReportFailure(pParent, strMessage);
 }
@@ -49,7 +51,8 @@ void CMainFrame::OnFileOpen()
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     const QString strPathName = dlg.selectedFiles().constFirst();
-    if (!m_doc.OnOpenDocument(strPathName)) {
+    if (!m_doc.OnOpenDocument(strPathName))
+    {
         ReportFailure(this, strPathName, QStringLiteral("Failed to open document."));
         return;
     }

@@ -17,12 +17,16 @@ constexpr int IDC_KEY_TEXT = 1042;
 constexpr DialogControl helpInfoControls[] = {
     {IDC_CANCEL, DialogControlKind::PushButton, 177, 7, 50, 14, "Cancel"},
     {IDC_STATIC, DialogControlKind::Static, 11, 19, 48, 8, "Operation Info:"},
-    {IDC_STATIC, DialogControlKind::Static, 11, 30, 152, 17, "To Backspace press <-- calculator key or use Backspace keyboard key."},
-    {IDC_STATIC, DialogControlKind::Static, 11, 49, 162, 18, "To view accelerator keys, select View Accelerator  Keys under Help Menu."},
-    {IDC_STATIC, DialogControlKind::Static, 11, 69, 162, 18, "Right-click the display to enable display edit functions (copy, paste, cut, delete)."},
+    {IDC_STATIC, DialogControlKind::Static, 11, 30, 152, 17,
+     "To Backspace press <-- calculator key or use Backspace keyboard key."},
+    {IDC_STATIC, DialogControlKind::Static, 11, 49, 162, 18,
+     "To view accelerator keys, select View Accelerator  Keys under Help Menu."},
+    {IDC_STATIC, DialogControlKind::Static, 11, 69, 162, 18,
+     "Right-click the display to enable display edit functions (copy, paste, cut, delete)."},
     {IDC_KEY_FACE, DialogControlKind::PushButton, 19, 224, 26, 14, ""},
     {IDC_KEY_TEXT, DialogControlKind::ReadOnlyEdit, 58, 224, 158, 32, ""},
-    {IDC_STATIC, DialogControlKind::GroupBox, 11, 202, 212, 58, "Key Functions - Press button to cycle through key functions "},
+    {IDC_STATIC, DialogControlKind::GroupBox, 11, 202, 212, 58,
+     "Key Functions - Press button to cycle through key functions "},
     {IDC_STATIC, DialogControlKind::Static, 11, 124, 210, 18,
      "Due to 32-bit IEEE Floating Point format the maximum number is 1.798 e+308, the minimum  number is 2.225 e-308. "},
     {IDC_STATIC, DialogControlKind::Static, 11, 144, 212, 16,
@@ -41,11 +45,11 @@ constexpr DialogTemplate helpInfoTemplate = {"Help Info", 234, 268, helpInfoCont
 } // namespace
 
 CHelpInfoDlg::CHelpInfoDlg(QWidget* pParent)
-    : CModalDialog(helpInfoTemplate, pParent)
-    , m_nKeyIndex(-1)
-    , m_editKeyText(qobject_cast<QPlainTextEdit*>(Control(IDC_KEY_TEXT)))
-    , m_btnKeyFace(qobject_cast<QPushButton*>(Control(IDC_KEY_FACE)))
-    , m_nKeyFace(0)
+    : CModalDialog(helpInfoTemplate, pParent),
+      m_nKeyIndex(-1),
+      m_editKeyText(qobject_cast<QPlainTextEdit*>(Control(IDC_KEY_TEXT))),
+      m_btnKeyFace(qobject_cast<QPushButton*>(Control(IDC_KEY_FACE))),
+      m_nKeyFace(0)
 {
     connect(m_btnKeyFace, &QPushButton::clicked, this, &CHelpInfoDlg::OnKeyFaceButton);
     OnInitDialog();
@@ -76,5 +80,6 @@ void CHelpInfoDlg::SetKeyFace(int nIcon)
     // The face fills the button inside its frame.
     QStyleOptionButton option;
     option.initFrom(m_btnKeyFace);
-    m_btnKeyFace->setIconSize(FaceRoom(m_btnKeyFace->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_btnKeyFace).size()));
+    m_btnKeyFace->setIconSize(
+        FaceRoom(m_btnKeyFace->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_btnKeyFace).size()));
 }

@@ -48,7 +48,4 @@ const char* HelpKeyFunction::Text() const
     return FaceShowing(*FindKey(nControl), nIcon).pszDescription;
 }
 
-std::span<const HelpKeyFunction> HelpKeyFunctions()
-{
-    return keyFunctions;
-}
+std::span<const HelpKeyFunction> HelpKeyFunctions() { return keyFunctions; }

@@ -63,19 +63,21 @@ struct CLockKeys::Source
     // that something changed.
     void Drain()
     {
-        while (XPending(pDisplay) > 0) {
+        while (XPending(pDisplay) > 0)
+        {
             XEvent event;
             XNextEvent(pDisplay, &event);
         }
     }
 };
 
-CLockKeys::CLockKeys(QObject* pParent)
-    : QObject(pParent)
+CLockKeys::CLockKeys(QObject* pParent) : QObject(pParent)
 {
     auto pSource = std::make_unique<Source>();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && pSource->Open()) {
-        pSource->pNotifier = std::make_unique<QSocketNotifier>(ConnectionNumber(pSource->pDisplay), QSocketNotifier::Read);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && pSource->Open())
+    {
+        pSource->pNotifier =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(pSource->pDisplay), QSocketNotifier::Read);
         connect(pSource->pNotifier.get(), &QSocketNotifier::activated, this, &CLockKeys::Refresh);
         m_pSource = std::move(pSource);
         Refresh();
@@ -89,7 +91,8 @@ void CLockKeys::Refresh()
     bool bScroll = false;
     // Reading the states may queue further notifications without waking the
     // socket notifier, so read until none is left.
-    do {
+    do
+    {
         m_pSource->Drain();
         bCaps = m_pSource->Indicator(m_pSource->atomCaps);
         bNum = m_pSource->Indicator(m_pSource->atomNum);
@@ -111,8 +114,7 @@ struct CLockKeys::Source
 {
 };
 
-CLockKeys::CLockKeys(QObject* pParent)
-    : QObject(pParent)
+CLockKeys::CLockKeys(QObject* pParent) : QObject(pParent)
 {
     QCoreApplication::instance()->installEventFilter(this);
     Refresh();
@@ -120,7 +122,8 @@ CLockKeys::CLockKeys(QObject* pParent)
 
 bool CLockKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    switch (pEvent->type()) {
+    switch (pEvent->type())
+    {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ApplicationActivate:
@@ -150,10 +153,7 @@ struct CLockKeys::Source
 {
 };
 
-CLockKeys::CLockKeys(QObject* pParent)
-    : QObject(pParent)
-{
-}
+CLockKeys::CLockKeys(QObject* pParent) : QObject(pParent) {}
 
 #endif
 

@@ -15,9 +15,9 @@
 #include <QWindow>
 
 CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
-    : m_bTopmost(app.Profile().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 0))
-    , m_pApp(&app)
-    , m_doc(doc)
+    : m_bTopmost(app.Profile().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 0)),
+      m_pApp(&app),
+      m_doc(doc)
 {
     CreateStatusBar();
     CreateMenus();
@@ -34,10 +34,7 @@ CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
 
 CMainFrame::~CMainFrame() = default;
 
-CCalculatorEngine& CMainFrame::Engine() const
-{
-    return *m_doc.m_pEngine;
-}
+CCalculatorEngine& CMainFrame::Engine() const { return *m_doc.m_pEngine; }
 
 // Pane 0 takes the rest of the bar; the indicators are as wide as their
 // texts, the first of them half as wide.
@@ -46,17 +43,21 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* pStatusBar = statusBar();
     pStatusBar->setSizeGripEnabled(false);
     const char* indicators[] = {"CAP", "NUM", "SCRL"};
-    for (std::size_t nPane = 0; nPane < m_panes.size(); ++nPane) {
+    for (std::size_t nPane = 0; nPane < m_panes.size(); ++nPane)
+    {
         auto* pPane = new QLabel(pStatusBar);
         pPane->setObjectName(QStringLiteral("pane%1").arg(nPane));
         pPane->setTextFormat(Qt::PlainText);
         pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (nPane == 0) {
+        if (nPane == 0)
+        {
             // Long texts are cut off rather than widening the window.
             pPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             pPane->setMinimumWidth(0);
             pStatusBar->addWidget(pPane, 1);
-        } else {
+        }
+        else
+        {
             pPane->setText(QString::fromLatin1(indicators[nPane - 1]));
             int nWidth = pPane->sizeHint().width();
             if (nPane == 1)
@@ -83,7 +84,8 @@ void CMainFrame::FinishStartUp()
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pForm && pEvent->type() == QEvent::Paint && !m_bStartUpFinished) {
+    if (pWatched == m_pForm && pEvent->type() == QEvent::Paint && !m_bStartUpFinished)
+    {
         m_bStartUpFinished = true;
         QMetaObject::invokeMethod(this, &CMainFrame::FinishStartUp, Qt::QueuedConnection);
     }
@@ -108,10 +110,7 @@ void CMainFrame::SetPaneText0(const QString& strText)
         statusBar()->setAccessibleName(strText);
 }
 
-QString CMainFrame::GetPaneText0() const
-{
-    return m_panes[0]->text();
-}
+QString CMainFrame::GetPaneText0() const { return m_panes[0]->text(); }
 
 QString CMainFrame::GetPaneText(int nPane) const
 {
@@ -135,10 +134,13 @@ void CMainFrame::ApplyTopmost()
 {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, m_bTopmost == 1);
-    if (QWindow* pWindow = windowHandle()) {
+    if (QWindow* pWindow = windowHandle())
+    {
         overrideWindowFlags(flags);
         pWindow->setFlags(flags);
-    } else {
+    }
+    else
+    {
         setWindowFlags(flags);
     }
 }

@@ -15,7 +15,8 @@ namespace
 {
 bool IsCheckable(int nCommand)
 {
-    switch (nCommand) {
+    switch (nCommand)
+    {
     case ID_RESOLUTION_2:
     case ID_RESOLUTION_4:
     case ID_RESOLUTION_6:
@@ -32,7 +33,8 @@ bool IsCheckable(int nCommand)
 
 void CMainFrame::CreateMenus()
 {
-    for (const MenuItem& title : MenuBar()) {
+    for (const MenuItem& title : MenuBar())
+    {
         QMenu* pMenu = menuBar()->addMenu(QString::fromLatin1(title.pszText));
         AddMenuItems(pMenu, title.Popup());
         // A popup title is highlighted while its menu is open: no prompt.
@@ -46,9 +48,11 @@ void CMainFrame::CreateMenus()
 void CMainFrame::AddMenuItems(QMenu* pMenu, std::span<const MenuItem> items)
 {
     connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
-    for (const MenuItem& item : items) {
+    for (const MenuItem& item : items)
+    {
         const QString strText = QString::fromLatin1(item.pszText);
-        if (item.nCommand == 0) {
+        if (item.nCommand == 0)
+        {
             AddMenuItems(pMenu->addMenu(strText), item.Popup());
             continue;
         }
@@ -66,13 +70,12 @@ void CMainFrame::AddMenuItems(QMenu* pMenu, std::span<const MenuItem> items)
 void CMainFrame::CreateDocumentKeys()
 {
     const std::pair<int, QKeySequence> keys[] = {
-        {ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},  {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)}, {ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {ID_HELP_INFO, QKeySequence(Qt::Key_F1)},
     };
-    for (const auto& [nCommand, sequence] : keys) {
+    for (const auto& [nCommand, sequence] : keys)
+    {
         auto* pAction = new QAction(this);
         pAction->setShortcut(sequence);
         const int nKeyCommand = nCommand;
@@ -93,7 +96,8 @@ void CMainFrame::OnMenuHovered(QAction* pAction)
 
 void CMainFrame::UpdateMenu(QMenu* pMenu)
 {
-    for (QAction* pAction : pMenu->actions()) {
+    for (QAction* pAction : pMenu->actions())
+    {
         const int nCommand = pAction->data().toInt();
         if (pAction->isCheckable())
             pAction->setChecked(IsCommandChecked(nCommand));
@@ -109,7 +113,8 @@ QAction* CMainFrame::CommandAction(int nCommand) const
 // The view's commands first, then the frame's, then the application's.
 void CMainFrame::OnCommand(int nCommand)
 {
-    switch (nCommand) {
+    switch (nCommand)
+    {
     case ID_SHOW_ACCELERATOR_KEYS:
         m_pForm->OnShowAcceleratorKeys();
         break;
@@ -159,7 +164,8 @@ void CMainFrame::OnCommand(int nCommand)
 
 bool CMainFrame::IsCommandChecked(int nCommand) const
 {
-    switch (nCommand) {
+    switch (nCommand)
+    {
     case ID_SHOW_ACCELERATOR_KEYS:
         return m_pForm->AcceleratorsShown();
     case ID_RESOLUTION_2:

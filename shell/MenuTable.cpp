@@ -37,11 +37,15 @@ constexpr MenuItem menuBar[] = {
 
 const char* FindPrompt(std::span<const MenuItem> items, int nCommand)
 {
-    for (const MenuItem& item : items) {
-        if (item.nCommand == 0) {
+    for (const MenuItem& item : items)
+    {
+        if (item.nCommand == 0)
+        {
             if (const char* pszPrompt = FindPrompt(item.Popup(), nCommand))
                 return pszPrompt;
-        } else if (item.nCommand == nCommand) {
+        }
+        else if (item.nCommand == nCommand)
+        {
             return item.pszPrompt;
         }
     }
@@ -49,10 +53,7 @@ const char* FindPrompt(std::span<const MenuItem> items, int nCommand)
 }
 } // namespace
 
-std::span<const MenuItem> MenuBar()
-{
-    return menuBar;
-}
+std::span<const MenuItem> MenuBar() { return menuBar; }
 
 const char* CommandPrompt(int nCommand)
 {

@@ -21,10 +21,7 @@
 
 namespace
 {
-QString ControlName(int nId)
-{
-    return QStringLiteral("control%1").arg(nId);
-}
+QString ControlName(int nId) { return QStringLiteral("control%1").arg(nId); }
 
 QString ControlText(const DialogControl& control)
 {
@@ -36,7 +33,8 @@ QString ControlText(const DialogControl& control)
 } // namespace
 
 CModalDialog::CModalDialog(const DialogTemplate& dialogTemplate, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QString::fromLatin1(dialogTemplate.pszCaption));
     setFont(FormFont());
@@ -58,12 +56,15 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
     placement.size = units.Size(dialogTemplate.cx, dialogTemplate.cy);
     std::vector<QWidget*> widgets;
     QList<QWidget*> groupBoxes;
-    for (const DialogControl& control : dialogTemplate.controls) {
+    for (const DialogControl& control : dialogTemplate.controls)
+    {
         QRect rect = units.Rect(control.x, control.y, control.cx, control.cy);
         QWidget* pWidget = nullptr;
         int nNeededHeight = 0;
-        switch (control.kind) {
-        case DialogControlKind::Icon: {
+        switch (control.kind)
+        {
+        case DialogControlKind::Icon:
+        {
             // An icon control takes the size of its icon.
             auto* pLabel = new QLabel(this);
             pLabel->setPixmap(FaceIcon(control.nIcon).pixmap(32, 32));
@@ -71,7 +72,8 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             pWidget = pLabel;
             break;
         }
-        case DialogControlKind::Static: {
+        case DialogControlKind::Static:
+        {
             auto* pLabel = new QLabel(ControlText(control), this);
             pLabel->setTextFormat(Qt::PlainText);
             pLabel->setWordWrap(true);
@@ -81,7 +83,8 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             break;
         }
         case DialogControlKind::PushButton:
-        case DialogControlKind::DefPushButton: {
+        case DialogControlKind::DefPushButton:
+        {
             auto* pButton = new QPushButton(ControlText(control), this);
             pButton->setAutoDefault(true);
             pButton->setDefault(control.kind == DialogControlKind::DefPushButton);
@@ -92,13 +95,15 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
             pWidget = pButton;
             break;
         }
-        case DialogControlKind::GroupBox: {
+        case DialogControlKind::GroupBox:
+        {
             auto* pGroupBox = new QGroupBox(ControlText(control), this);
             groupBoxes.append(pGroupBox);
             pWidget = pGroupBox;
             break;
         }
-        case DialogControlKind::ReadOnlyEdit: {
+        case DialogControlKind::ReadOnlyEdit:
+        {
             auto* pEdit = new QPlainTextEdit(ControlText(control), this);
             pEdit->setReadOnly(true);
             pEdit->setFrameShape(QFrame::NoFrame);
@@ -143,7 +148,8 @@ QWidget* CModalDialog::Control(int nId) const
 QStringList CModalDialog::ControlTexts() const
 {
     QStringList texts;
-    for (QObject* pChild : children()) {
+    for (QObject* pChild : children())
+    {
         if (auto* pLabel = qobject_cast<QLabel*>(pChild))
             texts.append(pLabel->text());
         else if (auto* pButton = qobject_cast<QAbstractButton*>(pChild))
@@ -159,9 +165,12 @@ QStringList CModalDialog::ControlTexts() const
 void CModalDialog::keyPressEvent(QKeyEvent* pEvent)
 {
     const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
-    if (bEnter && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        for (QPushButton* pButton : findChildren<QPushButton*>()) {
-            if (pButton->isDefault() && pButton->isVisible()) {
+    if (bEnter && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        for (QPushButton* pButton : findChildren<QPushButton*>())
+        {
+            if (pButton->isDefault() && pButton->isVisible())
+            {
                 QDialog::keyPressEvent(pEvent);
                 return;
             }

@@ -25,7 +25,8 @@ bool IsSet(const char* pszName)
 
 bool NamesPlatform(int argc, char* argv[])
 {
-    for (int nArg = 1; nArg < argc; ++nArg) {
+    for (int nArg = 1; nArg < argc; ++nArg)
+    {
         if (std::strcmp(argv[nArg], "-platform") == 0 || std::strcmp(argv[nArg], "--platform") == 0)
             return true;
     }
@@ -90,7 +91,8 @@ void ChoosePlatform(int argc, char* argv[])
     const bool bWaylandSession = IsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     if (!bWaylandSession)
         return;
-    switch (FindXServer()) {
+    switch (FindXServer())
+    {
     case XServer::Local:
         qputenv("QT_QPA_PLATFORM", "xcb");
         break;

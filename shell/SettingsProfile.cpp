@@ -15,10 +15,7 @@ namespace
 // The longest a write waits for another writer's lock, holding the window.
 constexpr std::chrono::milliseconds lockWait{1000};
 
-QString SettingKey(const QString& strSection, const QString& strKey)
-{
-    return strSection + QLatin1Char('/') + strKey;
-}
+QString SettingKey(const QString& strSection, const QString& strKey) { return strSection + QLatin1Char('/') + strKey; }
 
 // Opening anything but a regular file may block (a FIFO without a writer)
 // or never end (a device): such a file is not ours to read or write.
@@ -94,7 +91,8 @@ int CSettingsProfile::GetProfileInt(const QString& strSection, const QString& st
 bool CSettingsProfile::WriteProfileInt(const QString& strSection, const QString& strKey, int nValue)
 {
     const QString strFileName = FileName();
-    if (!strFileName.isEmpty() && (!IsRegularOrAbsent(strFileName) || !LockCanBeHad(strFileName + QStringLiteral(".lock"))))
+    if (!strFileName.isEmpty()
+        && (!IsRegularOrAbsent(strFileName) || !LockCanBeHad(strFileName + QStringLiteral(".lock"))))
         return false;
     const std::unique_ptr<QSettings> pSettings = Open();
     if (!pSettings)

@@ -38,7 +38,8 @@ void EndAtOnce(int nSignal)
 
 void OnTerminationSignal(int nSignal)
 {
-    if (s_nFirstSignal != 0) {
+    if (s_nFirstSignal != 0)
+    {
         // Asked twice: the first request was not enough.
         EndAtOnce(nSignal);
         return;
@@ -53,10 +54,7 @@ void OnTerminationSignal(int nSignal)
     errno = nSavedErrno;
 }
 
-void OnLoopTooLate(int)
-{
-    EndAtOnce(s_nFirstSignal);
-}
+void OnLoopTooLate(int) { EndAtOnce(s_nFirstSignal); }
 
 void SetHandler(int nSignal, void (*pHandler)(int))
 {
@@ -88,7 +86,8 @@ void CTerminationSignals::Catch()
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalSockets) != 0)
         return;
     SetHandler(SIGALRM, OnLoopTooLate);
-    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex) {
+    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex)
+    {
         s_bCaught[nIndex] = !IgnoredAtStart(nSignals[nIndex]);
         if (s_bCaught[nIndex])
             SetHandler(nSignals[nIndex], OnTerminationSignal);
@@ -113,7 +112,8 @@ CTerminationSignals::~CTerminationSignals()
     if (s_signalSockets[0] < 0)
         return;
     ::alarm(0);
-    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex) {
+    for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex)
+    {
         if (s_bCaught[nIndex])
             std::signal(nSignals[nIndex], SIG_DFL);
         s_bCaught[nIndex] = false;

@@ -5,10 +5,7 @@
 namespace
 {
 // The low bit of GetKeyState is the key's toggle state.
-bool IsToggledOn(int nVirtualKey)
-{
-    return (GetKeyState(nVirtualKey) & 1) != 0;
-}
+bool IsToggledOn(int nVirtualKey) { return (GetKeyState(nVirtualKey) & 1) != 0; }
 } // namespace
 
 LockKeyStates ReadWindowsLockKeys()

@@ -22,15 +22,18 @@ int ParseCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    if (!parser.parse(arguments))
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
         return 2;
     }
     // The arguments are known to be good now: Qt's own handling prints
     // --help, --help-all (with Qt's standard options) and --version, and ends
     // the program.
     parser.process(arguments);
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.positionalArguments().isEmpty())
+    {
         std::fprintf(stderr, "%s: unexpected argument '%s'\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(parser.positionalArguments().constFirst()));
         return 2;
@@ -52,7 +55,8 @@ int main(int argc, char* argv[])
     ChoosePlatform(argc, argv);
 
     // Without a window system Qt would abort; --help and --version need none.
-    if (const QString strDisplayProblem = DisplayProblem(argc, argv); !strDisplayProblem.isEmpty()) {
+    if (const QString strDisplayProblem = DisplayProblem(argc, argv); !strDisplayProblem.isEmpty())
+    {
         QCoreApplication app(argc, argv);
         NameApplication();
         if (const int nStatus = ParseCommandLine(WithoutWindowSystemOptions(app.arguments())); nStatus >= 0)

@@ -41,8 +41,8 @@
 
 namespace
 {
-constexpr int nSettleMs = 1000;     // from the map to the memory reading
-constexpr int nTerminateMs = 5000;  // grace after SIGTERM before SIGKILL
+constexpr int nSettleMs = 1000;    // from the map to the memory reading
+constexpr int nTerminateMs = 5000; // grace after SIGTERM before SIGKILL
 
 double NowMs()
 {
@@ -71,7 +71,8 @@ bool WatchRootMaps(xcb_connection_t* pConnection)
     if (!pScreen)
         return false;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(pConnection, pScreen->root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(pConnection, pScreen->root, XCB_CW_EVENT_MASK, &mask);
     if (xcb_generic_error_t* pError = xcb_request_check(pConnection, cookie))
     {
         std::free(pError);
@@ -134,7 +135,8 @@ enum class Outcome
 
 // Waits for the first map of a top-level window that is not override-redirect
 // (menus and tooltips are), or for the child's end.
-Outcome WaitForMap(xcb_connection_t* pConnection, int nPidFd, double dDeadlineMs, double& dMappedMs, xcb_window_t& window)
+Outcome WaitForMap(xcb_connection_t* pConnection, int nPidFd, double dDeadlineMs, double& dMappedMs,
+                   xcb_window_t& window)
 {
     pollfd fds[2] = {{xcb_get_file_descriptor(pConnection), POLLIN, 0}, {nPidFd, POLLIN, 0}};
     for (;;)
@@ -192,7 +194,8 @@ void Terminate(pid_t pid, int nPidFd)
 void WindowSize(xcb_connection_t* pConnection, xcb_window_t window, unsigned& nWidth, unsigned& nHeight)
 {
     nWidth = nHeight = 0;
-    if (xcb_get_geometry_reply_t* pGeometry = xcb_get_geometry_reply(pConnection, xcb_get_geometry(pConnection, window), nullptr))
+    if (xcb_get_geometry_reply_t* pGeometry =
+            xcb_get_geometry_reply(pConnection, xcb_get_geometry(pConnection, window), nullptr))
     {
         nWidth = pGeometry->width;
         nHeight = pGeometry->height;
@@ -308,7 +311,7 @@ int main(int argc, char* argv[])
     close(nPidFd);
     if (nResidentKb < 0)
         return Fail("cannot read the program's resident memory");
-    std::printf("map_ms=%.2f rss_kb=%ld size=%ux%u cpu_ms=%.2f runq_ms=%.2f\n", dMappedMs - launch.dExecMs, nResidentKb, nWidth, nHeight,
-                cpu.dRunMs, cpu.dWaitMs);
+    std::printf("map_ms=%.2f rss_kb=%ld size=%ux%u cpu_ms=%.2f runq_ms=%.2f\n", dMappedMs - launch.dExecMs, nResidentKb,
+                nWidth, nHeight, cpu.dRunMs, cpu.dWaitMs);
     return 0;
 }

@@ -12,7 +12,10 @@ struct UnknownTokenCase
     std::vector<std::string> tracedLines;
 };
 
-void PrintTo(const UnknownTokenCase& c, std::ostream* os) { *os << c.pszName << ": " << testing::PrintToString(c.pszArgs); }
+void PrintTo(const UnknownTokenCase& c, std::ostream* os)
+{
+    *os << c.pszName << ": " << testing::PrintToString(c.pszArgs);
+}
 
 class UnknownToken : public testing::TestWithParam<UnknownTokenCase>
 {
@@ -41,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownTokenCase{"AfterKeys", "1 + foo 2", "\"foo\" at position 3", {"1\t1\tReady", "+\t1\t"}},
         UnknownTokenCase{"First", "sin( 30", "\"sin(\" at position 1", {}},
         UnknownTokenCase{"DigitsWithALetterPressNothing", "5 12x", "\"12x\" at position 2", {"5\t5\tReady"}},
-        UnknownTokenCase{"PositionCountsTokensNotKeys", "123 45 ?", "\"?\" at position 3",
+        UnknownTokenCase{"PositionCountsTokensNotKeys",
+                         "123 45 ?",
+                         "\"?\" at position 3",
                          {"1\t1\tReady", "2\t12\tReady", "3\t123\tReady", "4\t1234\tReady", "5\t12345\tReady"}},
         UnknownTokenCase{"MenuTokenNeedsItsValue", "res:3", "\"res:3\" at position 1", {}},
         UnknownTokenCase{"OptionAfterDoubleDash", "-- --trace", "\"--trace\" at position 1", {}}),
@@ -63,12 +68,13 @@ TEST(UnknownTokenStdin, LongOrUnprintableTokenIsShownShortAndSafe)
 {
     const KeysRun longRun = RunKeys({}, "1 " + std::string(100000, 'x'));
     EXPECT_EQ(longRun.nExitCode, 2);
-    EXPECT_EQ(longRun.strErr,
-              "quibbo-keys: unknown token \"" + std::string(80, 'x') + "...\" at position 2 (see quibbo-keys --help)\n");
+    EXPECT_EQ(longRun.strErr, "quibbo-keys: unknown token \"" + std::string(80, 'x')
+                                  + "...\" at position 2 (see quibbo-keys --help)\n");
 
     const KeysRun controlRun = RunKeys({}, std::string("1\x1b[2J\x7f", 7));
     EXPECT_EQ(controlRun.nExitCode, 2);
-    EXPECT_EQ(controlRun.strErr, "quibbo-keys: unknown token \"1\\x1b[2J\\x7f\\x00\" at position 1 (see quibbo-keys --help)\n");
+    EXPECT_EQ(controlRun.strErr,
+              "quibbo-keys: unknown token \"1\\x1b[2J\\x7f\\x00\" at position 1 (see quibbo-keys --help)\n");
 }
 
 // A bad option: a message naming it, status 2, nothing pressed.

@@ -45,8 +45,8 @@ void PrintTo(const TokenCase& c, std::ostream* os) { *os << '"' << c.pszToken <<
 std::string TokenName(const testing::TestParamInfo<TokenCase>& row)
 {
     static const std::pair<char, const char*> words[] = {
-        {'+', "Plus"}, {'-', "Minus"}, {'*', "Times"}, {'/', "Slash"}, {'=', "Equals"}, {'(', "Open"},
-        {')', "Close"}, {'.', "Point"}, {'<', "Less"}, {'%', "Percent"}, {'^', "Caret"},
+        {'+', "Plus"},  {'-', "Minus"}, {'*', "Times"}, {'/', "Slash"},   {'=', "Equals"}, {'(', "Open"},
+        {')', "Close"}, {'.', "Point"}, {'<', "Less"},  {'%', "Percent"}, {'^', "Caret"},
     };
     std::string name;
     for (const char ch : std::string(row.param.pszToken))
@@ -76,26 +76,23 @@ TEST_P(PublishedToken, PressesItsKeyInAnyCase)
     EXPECT_EQ(PressedNames(run), std::vector<std::string>(3, c.pszCanonical)) << token;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PublishedToken,
-                         testing::Values(TokenCase{"0", "0"}, TokenCase{"9", "9"}, TokenCase{".", "."},
-                                         TokenCase{"+/-", "+/-"}, TokenCase{"F9", "+/-"}, TokenCase{"C", "C"},
-                                         TokenCase{"Clear", "C"}, TokenCase{"<--", "<--"}, TokenCase{"BS", "<--"},
-                                         TokenCase{"Backspace", "<--"}, TokenCase{"+", "+"}, TokenCase{"-", "-"},
-                                         TokenCase{"*", "*"}, TokenCase{"/", "/"}, TokenCase{"=", "="},
-                                         TokenCase{"(", "("}, TokenCase{")", ")"}, TokenCase{"MS", "MS"},
-                                         TokenCase{"S", "MS"}, TokenCase{"MR", "MR"}, TokenCase{"R", "MR"},
-                                         TokenCase{"e.000", "e.000"}, TokenCase{"E", "e.000"},
-                                         TokenCase{"sci", "e.000"}, TokenCase{"1/x", "1/x"}, TokenCase{"X", "1/x"},
-                                         TokenCase{"sqrt", "sqrt"}, TokenCase{"Q", "sqrt"}, TokenCase{"SqRt", "sqrt"},
-                                         TokenCase{"x^2", "x^2"}, TokenCase{"y^x", "y^x"}, TokenCase{"Y", "y^x"},
-                                         TokenCase{"%", "%"}, TokenCase{"P", "%"}, TokenCase{"pi", "pi"},
-                                         TokenCase{"I", "pi"}, TokenCase{"log", "log"}, TokenCase{"G", "log"},
-                                         TokenCase{"ln", "ln"}, TokenCase{"L", "ln"}, TokenCase{"sin", "sin"},
-                                         TokenCase{"N", "sin"}, TokenCase{"cos", "cos"}, TokenCase{"O", "cos"},
-                                         TokenCase{"tan", "tan"}, TokenCase{"T", "tan"}, TokenCase{"INV", "INV"},
-                                         TokenCase{"V", "INV"}, TokenCase{"deg/rad", "deg/rad"},
-                                         TokenCase{"D", "deg/rad"}),
-                         TokenName);
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PublishedToken,
+    testing::Values(TokenCase{"0", "0"}, TokenCase{"9", "9"}, TokenCase{".", "."}, TokenCase{"+/-", "+/-"},
+                    TokenCase{"F9", "+/-"}, TokenCase{"C", "C"}, TokenCase{"Clear", "C"}, TokenCase{"<--", "<--"},
+                    TokenCase{"BS", "<--"}, TokenCase{"Backspace", "<--"}, TokenCase{"+", "+"}, TokenCase{"-", "-"},
+                    TokenCase{"*", "*"}, TokenCase{"/", "/"}, TokenCase{"=", "="}, TokenCase{"(", "("},
+                    TokenCase{")", ")"}, TokenCase{"MS", "MS"}, TokenCase{"S", "MS"}, TokenCase{"MR", "MR"},
+                    TokenCase{"R", "MR"}, TokenCase{"e.000", "e.000"}, TokenCase{"E", "e.000"},
+                    TokenCase{"sci", "e.000"}, TokenCase{"1/x", "1/x"}, TokenCase{"X", "1/x"},
+                    TokenCase{"sqrt", "sqrt"}, TokenCase{"Q", "sqrt"}, TokenCase{"SqRt", "sqrt"},
+                    TokenCase{"x^2", "x^2"}, TokenCase{"y^x", "y^x"}, TokenCase{"Y", "y^x"}, TokenCase{"%", "%"},
+                    TokenCase{"P", "%"}, TokenCase{"pi", "pi"}, TokenCase{"I", "pi"}, TokenCase{"log", "log"},
+                    TokenCase{"G", "log"}, TokenCase{"ln", "ln"}, TokenCase{"L", "ln"}, TokenCase{"sin", "sin"},
+                    TokenCase{"N", "sin"}, TokenCase{"cos", "cos"}, TokenCase{"O", "cos"}, TokenCase{"tan", "tan"},
+                    TokenCase{"T", "tan"}, TokenCase{"INV", "INV"}, TokenCase{"V", "INV"},
+                    TokenCase{"deg/rad", "deg/rad"}, TokenCase{"D", "deg/rad"}),
+    TokenName);
 
 // Whatever the key table offers, quibbo-keys understands: each canonical
 // token and alias presses the key it belongs to.
@@ -148,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"1\t1\tReady", ".\t1.\tReady", "2\t1.2\tReady", ".\t1.2\tReady", "3\t1.23\tReady"}},
                     DigitRunCase{"LeadingPoint", ".5", {".\t0.\tReady", "5\t0.5\tReady"}},
                     DigitRunCase{"LeadingZerosStay", "007", {"0\t0\tReady", "0\t00\tReady", "7\t007\tReady"}},
-                    DigitRunCase{"SameAsSeparateKeys", "4 2.5", {"4\t4\tReady", "2\t42\tReady", ".\t42.\tReady", "5\t42.5\tReady"}}),
+                    DigitRunCase{"SameAsSeparateKeys",
+                                 "4 2.5",
+                                 {"4\t4\tReady", "2\t42\tReady", ".\t42.\tReady", "5\t42.5\tReady"}}),
     [](const auto& row) { return std::string(row.param.pszName); });
 } // namespace

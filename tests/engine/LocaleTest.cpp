@@ -32,8 +32,8 @@ protected:
         if (m_strName.empty())
         {
             const char* pszLocPath = std::getenv("LOCPATH");
-            Unavailable("no German locale could be loaded (LOCPATH=" + std::string(pszLocPath ? pszLocPath : "unset") +
-                        "); localedef or the de_DE locale sources are probably missing");
+            Unavailable("no German locale could be loaded (LOCPATH=" + std::string(pszLocPath ? pszLocPath : "unset")
+                        + "); localedef or the de_DE locale sources are probably missing");
             return;
         }
         if (std::strcmp(std::localeconv()->decimal_point, ",") != 0)

@@ -26,18 +26,13 @@ TEST(NumberTextPrintG, WidthAndPrecisionAsArguments)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {1.5, 15, 14, "            1.5"},
-        {-1.5, 15, 6, "           -1.5"},
-        {1234567.0, 15, 6, "   1.23457e+006"},
-        {1.0 / 3.0, 15, 14, "0.33333333333333"},
-        {0.0001, 15, 2, "         0.0001"},
-        {0.00001, 15, 2, "         1e-005"},
-        {2.7, 15, 0, "              3"},      // a precision of 0 counts as 1
+        {1.5, 15, 14, "            1.5"},       {-1.5, 15, 6, "           -1.5"},
+        {1234567.0, 15, 6, "   1.23457e+006"},  {1.0 / 3.0, 15, 14, "0.33333333333333"},
+        {0.0001, 15, 2, "         0.0001"},     {0.00001, 15, 2, "         1e-005"},
+        {2.7, 15, 0, "              3"},        // a precision of 0 counts as 1
         {1.0 / 3.0, 15, -4, "       0.333333"}, // a negative precision counts as 6
-        {dInfinity, 15, 14, "         1.#INF"},
-        {-dInfinity, 15, 14, "        -1.#INF"},
-        {dNaN, 15, 14, "        -1.#IND"},
-        {1e300, 0, 6, "1e+300"},
+        {dInfinity, 15, 14, "         1.#INF"}, {-dInfinity, 15, 14, "        -1.#INF"},
+        {dNaN, 15, 14, "        -1.#IND"},      {1e300, 0, 6, "1e+300"},
     };
     for (const Case& c : cases)
     {

@@ -61,7 +61,11 @@ const std::vector<ParseCase> parseCases = {
     {"HexadecimalFloat", "0X1p3", 0.0},
     {"ShownInfinityReadsAsOne", "1.#INF", 1.0},
     {"ShownNaNReadsAsMinusOne", "-1.#IND", -1.0},
-    {"EmbeddedNulEndsTheNumber", std::string("1\0" "2", 3), 1.0},
+    {"EmbeddedNulEndsTheNumber",
+     std::string("1\0"
+                 "2",
+                 3),
+     1.0},
     {"HighByteAfterTheNumber", "12\xff", 12.0},
     // No number at the start: 0.
     {"Empty", "", 0.0},
@@ -79,7 +83,10 @@ const std::vector<ParseCase> parseCases = {
     {"NaN", "nan", 0.0},
     {"NaNWithPayload", "nan(123)", 0.0},
     {"Letters", "abc", 0.0},
-    {"HighByteFirst", "\xff" "12", 0.0},
+    {"HighByteFirst",
+     "\xff"
+     "12",
+     0.0},
     // Beyond the double range: an infinity or zero, with the sign.
     {"Overflow", "1e309", dInfinity},
     {"NegativeOverflow", "-1e309", -dInfinity},

@@ -12,19 +12,22 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
+    if (argc != 2)
+    {
         std::fprintf(stderr, "usage: quibbo_close_request WINDOW-ID\n");
         return 1;
     }
     char* pEnd = nullptr;
     const Window window = std::strtoul(argv[1], &pEnd, 0);
-    if (pEnd == argv[1] || *pEnd != '\0' || window == 0) {
+    if (pEnd == argv[1] || *pEnd != '\0' || window == 0)
+    {
         std::fprintf(stderr, "quibbo_close_request: not a window id: %s\n", argv[1]);
         return 1;
     }
 
     Display* pDisplay = XOpenDisplay(nullptr);
-    if (!pDisplay) {
+    if (!pDisplay)
+    {
         std::fprintf(stderr, "quibbo_close_request: cannot open the display\n");
         return 1;
     }
@@ -34,13 +37,16 @@ int main(int argc, char* argv[])
     bool bTakesPart = false;
     Atom* pProtocols = nullptr;
     int nProtocols = 0;
-    if (XGetWMProtocols(pDisplay, window, &pProtocols, &nProtocols)) {
+    if (XGetWMProtocols(pDisplay, window, &pProtocols, &nProtocols))
+    {
         for (int i = 0; i < nProtocols; ++i)
             bTakesPart = bTakesPart || pProtocols[i] == deleteAtom;
         XFree(pProtocols);
     }
-    if (!bTakesPart) {
-        std::fprintf(stderr, "quibbo_close_request: window %s does not list WM_DELETE_WINDOW in WM_PROTOCOLS\n", argv[1]);
+    if (!bTakesPart)
+    {
+        std::fprintf(stderr, "quibbo_close_request: window %s does not list WM_DELETE_WINDOW in WM_PROTOCOLS\n",
+                     argv[1]);
         XCloseDisplay(pDisplay);
         return 1;
     }
@@ -55,7 +61,8 @@ int main(int argc, char* argv[])
     const Status sent = XSendEvent(pDisplay, window, False, NoEventMask, &event);
     XSync(pDisplay, False);
     XCloseDisplay(pDisplay);
-    if (!sent) {
+    if (!sent)
+    {
         std::fprintf(stderr, "quibbo_close_request: the message could not be sent\n");
         return 1;
     }

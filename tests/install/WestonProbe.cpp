@@ -50,7 +50,8 @@ const char* Title(weston_desktop_surface* pDesktopSurface)
 
 void Report(const char* pszEvent, const char* pszTitle)
 {
-    if (std::FILE* pFile = std::fopen(s_probe.pszFile, "a")) {
+    if (std::FILE* pFile = std::fopen(s_probe.pszFile, "a"))
+    {
         timespec now = {};
         clock_gettime(CLOCK_REALTIME, &now);
         std::fprintf(pFile, "%s %lld%09ld %s\n", pszEvent, static_cast<long long>(now.tv_sec), now.tv_nsec, pszTitle);
@@ -76,8 +77,8 @@ void OnCommit(wl_listener* pListener, void*)
     CTrackedSurface* pTracked = wl_container_of(pListener, pTracked, commit);
     if (pTracked->bReported || pTracked->pIdle)
         return;
-    pTracked->pIdle = wl_event_loop_add_idle(
-        wl_display_get_event_loop(pTracked->pSurface->compositor->wl_display), CheckMapped, pTracked);
+    pTracked->pIdle = wl_event_loop_add_idle(wl_display_get_event_loop(pTracked->pSurface->compositor->wl_display),
+                                             CheckMapped, pTracked);
 }
 
 void OnDestroy(wl_listener* pListener, void*)
@@ -123,7 +124,8 @@ int OnCloseSignal(int, void*)
 extern "C" WL_EXPORT int wet_module_init(weston_compositor* pCompositor, int*, char*[])
 {
     s_probe.pszFile = std::getenv("QUIBBO_PROBE_FILE");
-    if (!s_probe.pszFile || !*s_probe.pszFile) {
+    if (!s_probe.pszFile || !*s_probe.pszFile)
+    {
         std::fprintf(stderr, "quibbo_weston_probe: QUIBBO_PROBE_FILE is not set\n");
         return -1;
     }

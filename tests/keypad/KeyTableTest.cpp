@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "inverse square (square root), takes the square root of the displayed value"},
         FaceCase{"InverseKeyInInverseMode", nInv, 145, "Inverse mode on",
                  "INV (red), changes select function keys back to normal function mode"},
-        FaceCase{"Degrees", nDegRad, 142, "Degrees", "degrees/radians, switches the angular unit between degrees and radians"},
-        FaceCase{"DegreesMarked", nDegRad, 172, "Degrees", "degrees/radians, switches the angular unit between degrees and radians"},
+        FaceCase{"Degrees", nDegRad, 142, "Degrees",
+                 "degrees/radians, switches the angular unit between degrees and radians"},
+        FaceCase{"DegreesMarked", nDegRad, 172, "Degrees",
+                 "degrees/radians, switches the angular unit between degrees and radians"},
         FaceCase{"RadiansKeepsTheKeysDescription", nDegRad, 143, "Radians",
                  "degrees/radians, switches the angular unit between degrees and radians"},
         FaceCase{"AnotherKeysInverseIconIsNoFaceOfThisOne", nLog, 151, "Common logarithm",
@@ -108,9 +110,9 @@ struct TokenCase
 TEST(KeyTokens, FindKeysByNameOrAliasInAnyCase)
 {
     const TokenCase cases[] = {
-        {"sqrt", nSqrt}, {"SQRT", nSqrt}, {"q", nSqrt}, {"SqRt", nSqrt}, {"e", nSci},     {"sci", nSci},
-        {"deg/rad", nDegRad}, {"bs", nBackspace}, {"C", nClear},   {"clear", nClear}, {"7", n7},
-        {"", 0},         {"sqrtx", 0},     {"sqr", 0},         {"A", 0},        {"Display", 0},
+        {"sqrt", nSqrt},      {"SQRT", nSqrt},    {"q", nSqrt},  {"SqRt", nSqrt},   {"e", nSci}, {"sci", nSci},
+        {"deg/rad", nDegRad}, {"bs", nBackspace}, {"C", nClear}, {"clear", nClear}, {"7", n7},   {"", 0},
+        {"sqrtx", 0},         {"sqr", 0},         {"A", 0},      {"Display", 0},
     };
     for (const TokenCase& row : cases)
     {

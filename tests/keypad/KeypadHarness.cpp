@@ -23,8 +23,8 @@ void ExpectTexts(const char* what, const KeyCase& row, const std::vector<std::st
     ASSERT_EQ(expected.size(), tokens.size()) << "row " << row.name << " lists " << expected.size() << " " << what
                                               << " texts for " << tokens.size() << " keys";
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        EXPECT_EQ(expected[i], actual[i]) << what << " after key " << i + 1 << " (\"" << tokens[i] << "\") of \""
-                                          << row.keys << "\"";
+        EXPECT_EQ(expected[i], actual[i])
+            << what << " after key " << i + 1 << " (\"" << tokens[i] << "\") of \"" << row.keys << "\"";
 }
 } // namespace
 

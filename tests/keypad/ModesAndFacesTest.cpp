@@ -17,30 +17,35 @@ struct InverseKey
 };
 
 const InverseKey kInverseKeys[] = {
-    {nInv, 144, 145}, {nLog, 146, 147}, {nLn, 148, 149}, {nSin, 150, 151}, {nCos, 152, 153},
+    {nInv, 144, 145}, {nLog, 146, 147}, {nLn, 148, 149},    {nSin, 150, 151},    {nCos, 152, 153},
     {nTan, 154, 155}, {nSci, 139, 156}, {nPower, 140, 159}, {nSquare, 138, 160},
 };
 
 const std::map<int, int> kStartingFaces = {
-    {nMS, 132}, {nMR, 133}, {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140}, {nPi, 141}, {nDegRad, 142},
-    {nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150}, {nCos, 152}, {nTan, 154}, {nOpen, 157}, {nClose, 158},
+    {nMS, 132},  {nMR, 133},  {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140}, {nPi, 141},   {nDegRad, 142},
+    {nInv, 144}, {nLog, 146}, {nLn, 148},   {nSin, 150},    {nCos, 152}, {nTan, 154},   {nOpen, 157}, {nClose, 158},
 };
 
 const std::map<int, int> kMarkedFaces = {
-    {nMS, 134}, {nMR, 135}, {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175}, {nPi, 166}, {nLog, 167},
-    {nLn, 168}, {nSin, 169}, {nCos, 170}, {nTan, 171}, {nInv, 176}, {nDegRad, 172}, {nOpen, 177}, {nClose, 178},
+    {nMS, 134}, {nMR, 135},  {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},  {nPi, 166},   {nLog, 167},
+    {nLn, 168}, {nSin, 169}, {nCos, 170},  {nTan, 171},    {nInv, 176}, {nDegRad, 172}, {nOpen, 177}, {nClose, 178},
 };
 
 const std::map<int, std::string> kMarkedTexts = {
-    {nSign, "+/-F9"}, {n0, "&0"}, {n1, "&1"}, {n2, "&2"}, {n3, "&3"}, {n4, "&4"}, {n5, "&5"},
-    {n6, "&6"}, {n7, "&7"}, {n8, "&8"}, {n9, "&9"}, {nClear, "&Clear"}, {nPoint, "&."}, {nPlus, "&+"},
-    {nMinus, "&-"}, {nTimes, "&*"}, {nDivide, "&/"}, {nReciprocal, "1/&x"}, {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"},
+    {nSign, "+/-F9"}, {n0, "&0"},      {n1, "&1"},
+    {n2, "&2"},       {n3, "&3"},      {n4, "&4"},
+    {n5, "&5"},       {n6, "&6"},      {n7, "&7"},
+    {n8, "&8"},       {n9, "&9"},      {nClear, "&Clear"},
+    {nPoint, "&."},   {nPlus, "&+"},   {nMinus, "&-"},
+    {nTimes, "&*"},   {nDivide, "&/"}, {nReciprocal, "1/&x"},
+    {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"},
 };
 
 const std::map<int, std::string> kTemplateTexts = {
-    {nSign, "+/-"}, {n0, "0"}, {n1, "1"}, {n2, "2"}, {n3, "3"}, {n4, "4"}, {n5, "5"},
-    {n6, "6"}, {n7, "7"}, {n8, "8"}, {n9, "9"}, {nClear, "Clear"}, {nPoint, "."}, {nPlus, "+"},
-    {nMinus, "-"}, {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"}, {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"},
+    {nSign, "+/-"},  {n0, "0"},      {n1, "1"},       {n2, "2"},     {n3, "3"},      {n4, "4"},
+    {n5, "5"},       {n6, "6"},      {n7, "7"},       {n8, "8"},     {n9, "9"},      {nClear, "Clear"},
+    {nPoint, "."},   {nPlus, "+"},   {nMinus, "-"},   {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"},
+    {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"},
 };
 
 void ExpectFaces(const Calculator& calc, const std::map<int, int>& faces)

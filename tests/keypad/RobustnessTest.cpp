@@ -142,8 +142,8 @@ void ExpectDigitShowsTheEntry(const Calculator& calc, const std::string& digit)
     ASSERT_EQ(e.m_strEntry, calc.view.m_strDisplay) << "after " << digit;
     std::string strExpected = e.m_strEntry;
     if (e.m_nOperator[e.m_nLevel][1] == Operation::Scientific)
-        strExpected = NumberText::PrintG(e.m_dOperand[e.m_nLevel][0], e.m_nWidth, e.m_nPrecision) + "  " +
-                      NumberText::PrintInteger(NumberText::TruncateToInt32(NumberText::Parse(e.m_strEntry)), 3);
+        strExpected = NumberText::PrintG(e.m_dOperand[e.m_nLevel][0], e.m_nWidth, e.m_nPrecision) + "  "
+                      + NumberText::PrintInteger(NumberText::TruncateToInt32(NumberText::Parse(e.m_strEntry)), 3);
     ASSERT_EQ(strExpected, calc.Display()) << "after " << digit;
 }
 

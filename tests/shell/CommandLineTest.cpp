@@ -21,7 +21,8 @@ Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environm
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUIBBO_SCIENTIFIC), arguments);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(30000))
+    {
         process.kill();
         process.waitForFinished();
         return {-1, QString(), QStringLiteral("did not finish")};
@@ -168,17 +169,22 @@ void CommandLineTest::unreachableWindowSystemIsOneLineAndStatusOne_data()
     QTest::addColumn<QStringList>("variables");
 
     QTest::newRow("unreachable X display") << QStringList() << QStringList{QStringLiteral("DISPLAY=:9999")};
-    QTest::newRow("-display names an unreachable one") << QStringList{QStringLiteral("-display"), QStringLiteral(":9999")}
-                                                       << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
-    QTest::newRow("WAYLAND_DISPLAY=bogus, no X display") << QStringList() << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
+    QTest::newRow("-display names an unreachable one")
+        << QStringList{QStringLiteral("-display"), QStringLiteral(":9999")}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("WAYLAND_DISPLAY=bogus, no X display")
+        << QStringList() << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
     QTest::newRow("WAYLAND_DISPLAY=bogus, unreachable X display")
         << QStringList() << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus"), QStringLiteral("DISPLAY=:9999")};
-    QTest::newRow("--platform wayland, no compositor") << QStringList{QStringLiteral("--platform"), QStringLiteral("wayland")}
-                                                       << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
-    QTest::newRow("-platform bogus") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")} << QStringList();
+    QTest::newRow("--platform wayland, no compositor")
+        << QStringList{QStringLiteral("--platform"), QStringLiteral("wayland")}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=bogus")};
+    QTest::newRow("-platform bogus") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")}
+                                     << QStringList();
     QTest::newRow("QT_QPA_PLATFORM=bogus") << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus")};
     QTest::newRow("QT_QPA_PLATFORM lists only bogus ones")
-        << QStringList() << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus;xcb:foo=1"), QStringLiteral("DISPLAY=:9999")};
+        << QStringList()
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus;xcb:foo=1"), QStringLiteral("DISPLAY=:9999")};
 }
 
 // Qt would abort (status 134, a core dump) from inside the application's

@@ -2,8 +2,8 @@
 // at (CTest runs it at 1, 1.25, 1.5 and 2): no text overlaps another, none
 // needs more room than its box has, and every control lies inside the dialog.
 
-#include "shell/AboutDlg.h"
 #include "shell/DialogLayout.h"
+#include "shell/AboutDlg.h"
 #include "shell/DialogUnits.h"
 #include "shell/FormFont.h"
 #include "shell/HelpInfoDlg.h"
@@ -39,7 +39,8 @@ struct Shown
 // longer than the width sticks out sideways.
 QSize WrappedSize(const QFont& font, int nWidth, const QString& strText)
 {
-    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, nWidth, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, strText);
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, nWidth, 100000),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, strText);
     return bounds.size();
 }
 
@@ -62,7 +63,8 @@ std::vector<Shown> ShownParts(const QDialog& dialog)
             if (pLabel->text().isEmpty())
                 parts.push_back({QStringLiteral("icon"), rect, QSize()});
             else
-                parts.push_back({pLabel->text().left(24), rect, WrappedSize(pLabel->font(), rect.width(), pLabel->text())});
+                parts.push_back(
+                    {pLabel->text().left(24), rect, WrappedSize(pLabel->font(), rect.width(), pLabel->text())});
         }
         else if (auto* pButton = qobject_cast<QPushButton*>(pChild))
         {
@@ -72,7 +74,8 @@ std::vector<Shown> ShownParts(const QDialog& dialog)
             const QString strText = QString(pButton->text()).remove(u'&');
             const QFontMetrics metrics(pButton->font());
             // Measured against the content area: the text must fit there.
-            const QSize needed(metrics.horizontalAdvance(strText) + rect.width() - contents.width(), metrics.height() + rect.height() - contents.height());
+            const QSize needed(metrics.horizontalAdvance(strText) + rect.width() - contents.width(),
+                               metrics.height() + rect.height() - contents.height());
             parts.push_back({QStringLiteral("button ") + strText, rect, strText.isEmpty() ? QSize() : needed});
         }
         else if (auto* pGroupBox = qobject_cast<QGroupBox*>(pChild))
@@ -82,19 +85,22 @@ std::vector<Shown> ShownParts(const QDialog& dialog)
             option.text = pGroupBox->title();
             option.textAlignment = pGroupBox->alignment();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect title = pGroupBox->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, pGroupBox);
+            const QRect title =
+                pGroupBox->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, pGroupBox);
             // The title's ink; its trailing space may run past the frame.
             const QFontMetrics metrics(pGroupBox->font());
             const QSize needed(metrics.boundingRect(pGroupBox->title()).width(), metrics.height());
             if (!rect.contains(title.translated(rect.topLeft())))
                 parts.push_back({QStringLiteral("group title outside its frame"), QRect(), QSize(1, 1)});
-            parts.push_back({QStringLiteral("group ") + pGroupBox->title().left(16), title.translated(rect.topLeft()), needed});
+            parts.push_back(
+                {QStringLiteral("group ") + pGroupBox->title().left(16), title.translated(rect.topLeft()), needed});
             // The frame itself must still lie inside the dialog.
             parts.push_back({QStringLiteral("group frame"), rect, QSize()});
         }
         else if (auto* pEdit = qobject_cast<QPlainTextEdit*>(pChild))
         {
-            parts.push_back({QStringLiteral("edit"), rect, WrappedSize(pEdit->font(), pEdit->viewport()->width(), pEdit->toPlainText())});
+            parts.push_back({QStringLiteral("edit"), rect,
+                             WrappedSize(pEdit->font(), pEdit->viewport()->width(), pEdit->toPlainText())});
         }
     }
     return parts;
@@ -109,7 +115,10 @@ QStringList LayoutFaults(const QDialog& dialog)
     {
         const Shown& part = parts[n];
         if (!inside.contains(part.rect))
-            faults << QStringLiteral("\"%1\" at %2 leaves the dialog (%3x%4)").arg(part.strName, Describe(part.rect)).arg(inside.width()).arg(inside.height());
+            faults << QStringLiteral("\"%1\" at %2 leaves the dialog (%3x%4)")
+                          .arg(part.strName, Describe(part.rect))
+                          .arg(inside.width())
+                          .arg(inside.height());
         if (part.needed.height() > part.rect.height() || part.needed.width() > part.rect.width())
             faults << QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
                           .arg(part.strName)
@@ -125,7 +134,10 @@ QStringList LayoutFaults(const QDialog& dialog)
             if (other.strName != QLatin1String("group frame") && part.rect.intersects(other.rect))
             {
                 const QRect overlap = part.rect.intersected(other.rect);
-                faults << QStringLiteral("\"%1\" and \"%2\" overlap by %3x%4 px").arg(part.strName, other.strName).arg(overlap.width()).arg(overlap.height());
+                faults << QStringLiteral("\"%1\" and \"%2\" overlap by %3x%4 px")
+                              .arg(part.strName, other.strName)
+                              .arg(overlap.width())
+                              .arg(overlap.height());
             }
         }
     }

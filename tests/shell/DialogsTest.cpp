@@ -26,10 +26,7 @@
 
 namespace
 {
-QSize DialogSize(int cx, int cy)
-{
-    return CDialogUnits(FormFont()).Size(cx, cy);
-}
+QSize DialogSize(int cx, int cy) { return CDialogUnits(FormFont()).Size(cx, cy); }
 } // namespace
 
 class DialogsTest : public QObject
@@ -64,10 +61,7 @@ void DialogsTest::init()
     QVERIFY(QTest::qWaitForWindowActive(m_pFrame));
 }
 
-void DialogsTest::cleanup()
-{
-    m_pApp.reset();
-}
+void DialogsTest::cleanup() { m_pApp.reset(); }
 
 void DialogsTest::aboutShowsNameVersionAndAddress()
 {
@@ -108,7 +102,8 @@ void DialogsTest::aboutShowsNameVersionAndAddress()
 
 void DialogsTest::aboutClosesWithEnterAndEscape()
 {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+    {
         CModalDriver driver;
         driver.Then([key](QWidget* pModal) { QTest::keyClick(pModal, key); });
         m_pFrame->OnCommand(ID_APP_ABOUT);
@@ -135,14 +130,18 @@ void DialogsTest::helpInfoTextsAndShape()
         QStringLiteral("To view accelerator keys, select View Accelerator  Keys under Help Menu."),
         QStringLiteral("Right-click the display to enable display edit functions (copy, paste, cut, delete)."),
         QStringLiteral("Key Functions - Press button to cycle through key functions "),
-        QStringLiteral("Due to 32-bit IEEE Floating Point format the maximum number is 1.798 e+308, the minimum  number is 2.225 e-308. "),
-        QStringLiteral("Calculation results have a maximum of 15 significant digits.  Results requiring more than 15 digits are either "
-                       "rounded-off or converted to Scientific Notation."),
+        QStringLiteral(
+            "Due to 32-bit IEEE Floating Point format the maximum number is 1.798 e+308, the minimum  number is 2.225 e-308. "),
+        QStringLiteral(
+            "Calculation results have a maximum of 15 significant digits.  Results requiring more than 15 digits are either "
+            "rounded-off or converted to Scientific Notation."),
         QStringLiteral("Parenthesis ( ) support 2 levels of subcalculations."),
-        QStringLiteral("Decimal point resolution can be fixed at 2, 4, or 6 places by selecting \"Settings ->Resolution\" on the menu."),
-        QStringLiteral("Quibbo Scientific can performs calculations with or without order of precedence.  With \"Use Order of Precedence\" "
-                       "turned off, operations are performed in the order received.  When turned on, * and / operations have precedence "
-                       "over + and - ."),
+        QStringLiteral(
+            "Decimal point resolution can be fixed at 2, 4, or 6 places by selecting \"Settings ->Resolution\" on the menu."),
+        QStringLiteral(
+            "Quibbo Scientific can performs calculations with or without order of precedence.  With \"Use Order of Precedence\" "
+            "turned off, operations are performed in the order received.  When turned on, * and / operations have precedence "
+            "over + and - ."),
         QStringLiteral("Additional help info is at ") + QString::fromLatin1(szMakerAddress),
     };
     for (const QString& strText : expected)
@@ -186,7 +185,9 @@ void DialogsTest::faceButtonCyclesThroughTheKeyFunctions()
         {163, QStringLiteral("%, takes the percentage of the value displayed")},
         {138, QStringLiteral("Square, squares the value displayed")},
         {139, QStringLiteral("Scientific Notation, displays value using Scientific Notation")},
-        {140, QStringLiteral("Exponent Function, y to the x power, the number displayed when this key is pressed is base (y), the second number entered is the exponent (x)")},
+        {140,
+         QStringLiteral(
+             "Exponent Function, y to the x power, the number displayed when this key is pressed is base (y), the second number entered is the exponent (x)")},
         {141, QStringLiteral("Pi, the constant Pi, equals 3.14159265358979")},
         {142, QStringLiteral("degrees, angular unit is set to degrees")},
         {143, QStringLiteral("radians, angular unit is set to radians")},
@@ -205,7 +206,9 @@ void DialogsTest::faceButtonCyclesThroughTheKeyFunctions()
         {156, QStringLiteral("floating point format, converts scientific notation to floating point notation")},
         {157, QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed subcalculation")},
         {158, QStringLiteral("right (close) parenthesis, indicates the end of  a parenthesis enclosed subcalculation")},
-        {159, QStringLiteral("inverse exponent (root), calculates xth root of y, the number displayed when this key is pressed is base (y), the second number entered is the xth root")},
+        {159,
+         QStringLiteral(
+             "inverse exponent (root), calculates xth root of y, the number displayed when this key is pressed is base (y), the second number entered is the xth root")},
         {160, QStringLiteral("inverse square (square root), takes the square root of the displayed value")},
     };
     CHelpInfoDlg dlg(m_pFrame);
@@ -213,7 +216,8 @@ void DialogsTest::faceButtonCyclesThroughTheKeyFunctions()
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(HelpKeyFunctions().size(), std::size(expected));
 
-    for (std::size_t nPress = 0; nPress < std::size(expected); ++nPress) {
+    for (std::size_t nPress = 0; nPress < std::size(expected); ++nPress)
+    {
         QTest::mouseClick(dlg.m_btnKeyFace, Qt::LeftButton);
         QCOMPARE(dlg.m_nKeyIndex, static_cast<int>(nPress));
         QCOMPARE(dlg.m_nKeyFace, expected[nPress].nIcon);
@@ -232,7 +236,8 @@ void DialogsTest::faceButtonCyclesThroughTheKeyFunctions()
 void DialogsTest::eachOpeningStartsAgain()
 {
     QStringList firstTexts;
-    for (int nOpening = 0; nOpening < 2; ++nOpening) {
+    for (int nOpening = 0; nOpening < 2; ++nOpening)
+    {
         CModalDriver driver;
         driver.Then([&firstTexts](QWidget* pModal) {
             auto* pDialog = qobject_cast<CHelpInfoDlg*>(pModal);

@@ -244,7 +244,8 @@ static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStrin
         return -1000;
     }
     // The device pixels wholly inside the content area.
-    const QRect deviceContents(QPoint(static_cast<int>(std::ceil(contents.left() * dScale)), static_cast<int>(std::ceil(contents.top() * dScale))),
+    const QRect deviceContents(QPoint(static_cast<int>(std::ceil(contents.left() * dScale)),
+                                      static_cast<int>(std::ceil(contents.top() * dScale))),
                                QPoint(static_cast<int>(std::floor((contents.right() + 1) * dScale)) - 1,
                                       static_cast<int>(std::floor((contents.bottom() + 1) * dScale)) - 1));
     int nLeast = 1000;
@@ -262,8 +263,9 @@ static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStrin
             failures << QStringLiteral("face %1 on %2 draws nothing").arg(nIcon).arg(pButton->objectName());
             continue;
         }
-        const int nMargin = std::min({changed.left() - deviceContents.left(), changed.top() - deviceContents.top(),
-                                      deviceContents.right() - changed.right(), deviceContents.bottom() - changed.bottom()});
+        const int nMargin =
+            std::min({changed.left() - deviceContents.left(), changed.top() - deviceContents.top(),
+                      deviceContents.right() - changed.right(), deviceContents.bottom() - changed.bottom()});
         nLeast = std::min(nLeast, nMargin);
         if (nMargin < 1)
             failures << QStringLiteral("face %1 on %2: ink %3,%4..%5,%6, content area %7,%8..%9,%10")

@@ -25,7 +25,8 @@ const int resolutionItems[] = {ID_RESOLUTION_2, ID_RESOLUTION_4, ID_RESOLUTION_6
 
 QMenu* TopMenu(CMainFrame& frame, const QString& strTitle)
 {
-    for (QAction* pAction : frame.menuBar()->actions()) {
+    for (QAction* pAction : frame.menuBar()->actions())
+    {
         if (pAction->text() == strTitle)
             return pAction->menu();
     }
@@ -36,7 +37,8 @@ QMenu* TopMenu(CMainFrame& frame, const QString& strTitle)
 QStringList MenuTexts(QMenu* pMenu)
 {
     QStringList texts;
-    for (QAction* pAction : pMenu->actions()) {
+    for (QAction* pAction : pMenu->actions())
+    {
         if (pAction->menu())
             texts << pAction->text() + QStringLiteral(" >") << MenuTexts(pAction->menu());
         else
@@ -87,10 +89,7 @@ void FrameTest::init()
     m_profile.m_log.clear();
 }
 
-void FrameTest::cleanup()
-{
-    m_pApp.reset();
-}
+void FrameTest::cleanup() { m_pApp.reset(); }
 
 void FrameTest::captionShapeAndPanesAtStart()
 {
@@ -145,12 +144,13 @@ void FrameTest::menuBarAsDescribed()
     QCOMPARE(titles, (QStringList{"&File", "&Settings", "&Help"}));
     QCOMPARE(MenuTexts(TopMenu(*m_pFrame, QStringLiteral("&File"))), QStringList{"E&xit"});
     QCOMPARE(MenuTexts(TopMenu(*m_pFrame, QStringLiteral("&Settings"))),
-             (QStringList{"&Resolution >", "00.xx (&2)", "00.xxxx (&4)", "00.xxxxxx (&6)", "&Max (up to 14)", "&Make Topmost Window",
-                          "&Use Order of Precedence"}));
+             (QStringList{"&Resolution >", "00.xx (&2)", "00.xxxx (&4)", "00.xxxxxx (&6)", "&Max (up to 14)",
+                          "&Make Topmost Window", "&Use Order of Precedence"}));
     QCOMPARE(MenuTexts(TopMenu(*m_pFrame, QStringLiteral("&Help"))),
              (QStringList{"&About Quibbo Scientific", "Help &Info", "&Show Accelerator Keys"}));
     // No item shows a key: the document keys and F1 have no menu items.
-    for (QMenu* pMenu : m_pFrame->menuBar()->findChildren<QMenu*>()) {
+    for (QMenu* pMenu : m_pFrame->menuBar()->findChildren<QMenu*>())
+    {
         for (QAction* pAction : pMenu->actions())
             QVERIFY2(pAction->shortcut().isEmpty(), qPrintable(pAction->text()));
     }
@@ -274,8 +274,10 @@ void FrameTest::checkMarksAreComputedWhenTheMenuOpens()
     emit pSettings->aboutToShow();
     emit pResolution->aboutToShow();
     QStringList checked;
-    for (QMenu* pMenu : {pSettings, pResolution}) {
-        for (QAction* pAction : pMenu->actions()) {
+    for (QMenu* pMenu : {pSettings, pResolution})
+    {
+        for (QAction* pAction : pMenu->actions())
+        {
             if (pAction->isChecked())
                 checked << pAction->text();
         }

@@ -44,7 +44,8 @@ private:
             return;
         m_pLast = pModal;
         ++m_nSeen;
-        if (m_handlers.empty()) {
+        if (m_handlers.empty())
+        {
             m_timer.stop();
             return;
         }

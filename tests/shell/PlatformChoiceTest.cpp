@@ -30,7 +30,10 @@ public:
         std::memcpy(address.sun_path, strAddress.data(), strAddress.size());
         m_nSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const auto nLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + strAddress.size());
-        if (m_nSocket >= 0 && (::bind(m_nSocket, reinterpret_cast<const sockaddr*>(&address), nLength) != 0 || ::listen(m_nSocket, 4) != 0)) {
+        if (m_nSocket >= 0
+            && (::bind(m_nSocket, reinterpret_cast<const sockaddr*>(&address), nLength) != 0
+                || ::listen(m_nSocket, 4) != 0))
+        {
             ::close(m_nSocket);
             m_nSocket = -1;
         }
@@ -85,22 +88,31 @@ void PlatformChoiceTest::choice_data()
     const QByteArray none;
     const QStringList noArguments;
 
-    QTest::newRow("Wayland with X: through X") << QByteArray("wayland-0") << none << listening << none << noArguments << QByteArray("xcb");
-    QTest::newRow("screen number") << QByteArray("wayland-0") << none << listening + ".0" << none << noArguments << QByteArray("xcb");
-    QTest::newRow("unix: form") << QByteArray("wayland-0") << none << "unix" + listening << none << noArguments << QByteArray("xcb");
-    QTest::newRow("session type alone") << none << QByteArray("wayland") << listening << none << noArguments << QByteArray("xcb");
-    QTest::newRow("Wayland, X server not there: native") << QByteArray("wayland-0") << none << silent << none << noArguments << none;
-    QTest::newRow("Wayland without DISPLAY: native") << QByteArray("wayland-0") << none << none << none << noArguments << none;
-    QTest::newRow("not a display name") << QByteArray("wayland-0") << none << QByteArray(":x") << none << noArguments << none;
-    QTest::newRow("remote X: tried first") << QByteArray("wayland-0") << none << QByteArray("otherhost:10.0") << none << noArguments
-                                           << QByteArray("xcb;wayland");
-    QTest::newRow("QT_QPA_PLATFORM wins") << QByteArray("wayland-0") << none << listening << QByteArray("wayland") << noArguments
-                                          << QByteArray("wayland");
-    QTest::newRow("-platform wins") << QByteArray("wayland-0") << none << listening << none << QStringList{"-style", "Fusion", "-platform", "wayland"}
-                                    << none;
-    QTest::newRow("--platform wins") << QByteArray("wayland-0") << none << listening << none << QStringList{"--platform", "wayland"} << none;
+    QTest::newRow("Wayland with X: through X")
+        << QByteArray("wayland-0") << none << listening << none << noArguments << QByteArray("xcb");
+    QTest::newRow("screen number") << QByteArray("wayland-0") << none << listening + ".0" << none << noArguments
+                                   << QByteArray("xcb");
+    QTest::newRow("unix: form") << QByteArray("wayland-0") << none << "unix" + listening << none << noArguments
+                                << QByteArray("xcb");
+    QTest::newRow("session type alone") << none << QByteArray("wayland") << listening << none << noArguments
+                                        << QByteArray("xcb");
+    QTest::newRow("Wayland, X server not there: native")
+        << QByteArray("wayland-0") << none << silent << none << noArguments << none;
+    QTest::newRow("Wayland without DISPLAY: native")
+        << QByteArray("wayland-0") << none << none << none << noArguments << none;
+    QTest::newRow("not a display name") << QByteArray("wayland-0") << none << QByteArray(":x") << none << noArguments
+                                        << none;
+    QTest::newRow("remote X: tried first") << QByteArray("wayland-0") << none << QByteArray("otherhost:10.0") << none
+                                           << noArguments << QByteArray("xcb;wayland");
+    QTest::newRow("QT_QPA_PLATFORM wins") << QByteArray("wayland-0") << none << listening << QByteArray("wayland")
+                                          << noArguments << QByteArray("wayland");
+    QTest::newRow("-platform wins") << QByteArray("wayland-0") << none << listening << none
+                                    << QStringList{"-style", "Fusion", "-platform", "wayland"} << none;
+    QTest::newRow("--platform wins") << QByteArray("wayland-0") << none << listening << none
+                                     << QStringList{"--platform", "wayland"} << none;
     QTest::newRow("X11 session: Qt's default") << none << QByteArray("x11") << listening << none << noArguments << none;
-    QTest::newRow("empty WAYLAND_DISPLAY is none") << QByteArray("") << none << listening << none << noArguments << none;
+    QTest::newRow("empty WAYLAND_DISPLAY is none")
+        << QByteArray("") << none << listening << none << noArguments << none;
 }
 
 void PlatformChoiceTest::choice()

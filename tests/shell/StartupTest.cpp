@@ -27,13 +27,11 @@ namespace
 {
 QString SettingsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zentrel Software");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Zentrel Software");
 }
 
-QString SettingsFile()
-{
-    return SettingsFolder() + QStringLiteral("/Quibbo Scientific.conf");
-}
+QString SettingsFile() { return SettingsFolder() + QStringLiteral("/Quibbo Scientific.conf"); }
 
 void RemoveSettings()
 {
@@ -76,8 +74,10 @@ const int resolutionItems[] = {ID_RESOLUTION_2, ID_RESOLUTION_4, ID_RESOLUTION_6
 int CheckedResolution(CMainFrame& frame)
 {
     int nChecked = 0;
-    for (const int nCommand : resolutionItems) {
-        if (frame.IsCommandChecked(nCommand)) {
+    for (const int nCommand : resolutionItems)
+    {
+        if (frame.IsCommandChecked(nCommand))
+        {
             if (nChecked != 0)
                 return -1;
             nChecked = nCommand;
@@ -143,20 +143,32 @@ void StartupTest::storedValues_data()
     QTest::addColumn<int>("topmost");
     QTest::addColumn<int>("checkedResolution");
 
-    QTest::newRow("no settings file: 14, precedence on, not topmost") << QByteArray() << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("Precision 6 checks 00.xxxxxx") << QByteArray("[Settings]\nPrecision=6\n") << 6 << 1 << 0 << int(ID_RESOLUTION_6);
-    QTest::newRow("Precision 2 checks 00.xx") << QByteArray("[Settings]\nPrecision=2\n") << 2 << 1 << 0 << int(ID_RESOLUTION_2);
-    QTest::newRow("Precision 8 is kept and checks no item") << QByteArray("[Settings]\nPrecision=8\n") << 8 << 1 << 0 << 0;
-    QTest::newRow("Precision -3 is kept and checks no item") << QByteArray("[Settings]\nPrecision=-3\n") << -3 << 1 << 0 << 0;
-    QTest::newRow("Precision not a number: default") << QByteArray("[Settings]\nPrecision=garbage\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("Precision with trailing letters: default") << QByteArray("[Settings]\nPrecision=6x\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("Precision beyond int: default") << QByteArray("[Settings]\nPrecision=99999999999\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("no settings file: 14, precedence on, not topmost")
+        << QByteArray() << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision 6 checks 00.xxxxxx")
+        << QByteArray("[Settings]\nPrecision=6\n") << 6 << 1 << 0 << int(ID_RESOLUTION_6);
+    QTest::newRow("Precision 2 checks 00.xx")
+        << QByteArray("[Settings]\nPrecision=2\n") << 2 << 1 << 0 << int(ID_RESOLUTION_2);
+    QTest::newRow("Precision 8 is kept and checks no item")
+        << QByteArray("[Settings]\nPrecision=8\n") << 8 << 1 << 0 << 0;
+    QTest::newRow("Precision -3 is kept and checks no item")
+        << QByteArray("[Settings]\nPrecision=-3\n") << -3 << 1 << 0 << 0;
+    QTest::newRow("Precision not a number: default")
+        << QByteArray("[Settings]\nPrecision=garbage\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision with trailing letters: default")
+        << QByteArray("[Settings]\nPrecision=6x\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precision beyond int: default")
+        << QByteArray("[Settings]\nPrecision=99999999999\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
     QTest::newRow("Precedence 0") << QByteArray("[Settings]\nPrecedence=0\n") << 14 << 0 << 0 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("Precedence 7 is kept") << QByteArray("[Settings]\nPrecedence=7\n") << 14 << 7 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Precedence 7 is kept")
+        << QByteArray("[Settings]\nPrecedence=7\n") << 14 << 7 << 0 << int(ID_RESOLUTION_MAX);
     QTest::newRow("Topmost 1") << QByteArray("[Settings]\nTopmost=1\n") << 14 << 1 << 1 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("Topmost 2 is kept, means off") << QByteArray("[Settings]\nTopmost=2\n") << 14 << 1 << 2 << int(ID_RESOLUTION_MAX);
-    QTest::newRow("all three") << QByteArray("[Settings]\nPrecision=4\nPrecedence=0\nTopmost=1\n") << 4 << 0 << 1 << int(ID_RESOLUTION_4);
-    QTest::newRow("other sections are not ours") << QByteArray("[Other]\nPrecision=6\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("Topmost 2 is kept, means off")
+        << QByteArray("[Settings]\nTopmost=2\n") << 14 << 1 << 2 << int(ID_RESOLUTION_MAX);
+    QTest::newRow("all three") << QByteArray("[Settings]\nPrecision=4\nPrecedence=0\nTopmost=1\n") << 4 << 0 << 1
+                               << int(ID_RESOLUTION_4);
+    QTest::newRow("other sections are not ours")
+        << QByteArray("[Other]\nPrecision=6\n") << 14 << 1 << 0 << int(ID_RESOLUTION_MAX);
 }
 
 void StartupTest::storedValues()
@@ -221,7 +233,8 @@ void StartupTest::storedPrecisionFormatsResults_data()
 
     QTest::newRow("Precision 2") << QByteArray("[Settings]\nPrecision=2\n") << QStringLiteral("0.33");
     QTest::newRow("Precision 6") << QByteArray("[Settings]\nPrecision=6\n") << QStringLiteral("0.333333");
-    QTest::newRow("Precision 8 formats as Max") << QByteArray("[Settings]\nPrecision=8\n") << QStringLiteral("0.3333333333333");
+    QTest::newRow("Precision 8 formats as Max")
+        << QByteArray("[Settings]\nPrecision=8\n") << QStringLiteral("0.3333333333333");
 }
 
 // The engine the settings went into is the one the keys work on.
@@ -252,14 +265,19 @@ void StartupTest::damagedSettingsGiveDefaults()
 {
     QFETCH(QString, damage);
 
-    if (damage == QLatin1String("junk")) {
+    if (damage == QLatin1String("junk"))
+    {
         QByteArray junk;
         for (int n = 0; n < 4096; ++n)
             junk.append(static_cast<char>((n * 7919 + 13) % 256));
         WriteSettingsFile(junk);
-    } else if (damage == QLatin1String("cut")) {
+    }
+    else if (damage == QLatin1String("cut"))
+    {
         WriteSettingsFile(QByteArray("[Sett\x01", 6));
-    } else {
+    }
+    else
+    {
         QVERIFY(QDir().mkpath(SettingsFile()));
     }
 
@@ -371,9 +389,12 @@ void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain()
 
     const QString strLock = SettingsFile() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(SettingsFolder()));
-    if (lock == QLatin1String("folder")) {
+    if (lock == QLatin1String("folder"))
+    {
         QVERIFY(QDir().mkpath(strLock));
-    } else {
+    }
+    else
+    {
         QFile file(strLock);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\x7f\x01not a lock\n\n\n");
@@ -389,7 +410,8 @@ void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain()
     QElapsedTimer timer;
     timer.start();
     frame.OnCommand(ID_RESOLUTION_2);
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QStringLiteral("the command held the window %1 ms").arg(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 10000,
+             qPrintable(QStringLiteral("the command held the window %1 ms").arg(timer.elapsed())));
     QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 2);
     QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 2"));
     QCOMPARE(StoredValue(QStringLiteral("Precision")), -1000);
@@ -411,10 +433,14 @@ void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps_data()
     QTest::addColumn<int>("precision");
     QTest::addColumn<int>("precedence");
 
-    QTest::newRow("unclosed section name before the section") << QByteArray("[x\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
-    QTest::newRow("junk line before the section") << QByteArray("garbage\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
-    QTest::newRow("binary junk before the section") << QByteArray("\x01\xfe\x7f\x02\n[Settings]\nPrecision=2\n") << 2 << 1;
-    QTest::newRow("junk line inside the section") << QByteArray("[Settings]\nPrecision=6\n???\nPrecedence=0\n") << 6 << 0;
+    QTest::newRow("unclosed section name before the section")
+        << QByteArray("[x\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
+    QTest::newRow("junk line before the section")
+        << QByteArray("garbage\n[Settings]\nPrecision=2\nPrecedence=0\n") << 2 << 0;
+    QTest::newRow("binary junk before the section")
+        << QByteArray("\x01\xfe\x7f\x02\n[Settings]\nPrecision=2\n") << 2 << 1;
+    QTest::newRow("junk line inside the section")
+        << QByteArray("[Settings]\nPrecision=6\n???\nPrecedence=0\n") << 6 << 0;
     QTest::newRow("cut off in a section name") << QByteArray("[Settings]\nPrecision=4\n[Sett\x01") << 4 << 1;
     QTest::newRow("nothing readable") << QByteArray("[Sett\x01", 6) << 14 << 1;
 }

@@ -28,7 +28,8 @@ using SignalList = QList<int>;
 bool WaitsInPoll(qint64 nPid)
 {
     QFile syscall(QStringLiteral("/proc/%1/syscall").arg(nPid));
-    if (syscall.open(QIODevice::ReadOnly)) {
+    if (syscall.open(QIODevice::ReadOnly))
+    {
         const QByteArray call = syscall.readAll().split(' ').constFirst().trimmed();
         if (call == "7" || call == "271")
             return true;
@@ -43,17 +44,15 @@ quint64 SignalMask(qint64 nPid, const QByteArray& field)
     QFile file(QStringLiteral("/proc/%1/status").arg(nPid));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line : file.readAll().split('\n'))
+    {
         if (line.startsWith(field + ':'))
             return line.mid(field.size() + 1).trimmed().toULongLong(nullptr, 16);
     }
     return 0;
 }
 
-bool HasSignal(quint64 nMask, int nSignal)
-{
-    return (nMask >> (nSignal - 1)) & 1U;
-}
+bool HasSignal(quint64 nMask, int nSignal) { return (nMask >> (nSignal - 1)) & 1U; }
 
 // The program with a runtime and a settings folder of its own.
 class CRun
@@ -63,7 +62,8 @@ public:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(RuntimeFolder()));
-        QFile::setPermissions(RuntimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(RuntimeFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(QDir().mkpath(SettingsFolder()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -74,7 +74,8 @@ public:
 
     ~CRun()
     {
-        if (m_process.state() != QProcess::NotRunning) {
+        if (m_process.state() != QProcess::NotRunning)
+        {
             m_process.kill();
             m_process.waitForFinished();
         }
@@ -120,14 +121,16 @@ public:
         // has the FIFO open.
         QTRY_VERIFY_WITH_TIMEOUT(
             m_process.state() == QProcess::Running
-                && (m_nFifoWriter = ::open(QFile::encodeName(Fifo()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0,
+                && (m_nFifoWriter = ::open(QFile::encodeName(Fifo()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+                       >= 0,
             nEndWaitMs);
     }
 
     // Waits until the main thread sleeps in the event loop.
     void WaitForTheLoop()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running && WaitsInPoll(m_process.processId()), nEndWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_process.state() == QProcess::Running && WaitsInPoll(m_process.processId()),
+                                 nEndWaitMs);
     }
 
     void Send(int nSignal) { QVERIFY(::kill(static_cast<pid_t>(m_process.processId()), nSignal) == 0); }
@@ -255,7 +258,8 @@ void TerminationTest::signalsIgnoredAtStartStayIgnored()
     const auto checkDispositions = [&ignored](qint64 nPid) {
         const quint64 nIgnored = SignalMask(nPid, "SigIgn");
         const quint64 nCaught = SignalMask(nPid, "SigCgt");
-        for (const int nSignal : {SIGHUP, SIGINT, SIGTERM}) {
+        for (const int nSignal : {SIGHUP, SIGINT, SIGTERM})
+        {
             const bool bIgnored = ignored.contains(nSignal);
             QVERIFY2(HasSignal(nIgnored, nSignal) == bIgnored, qPrintable(QStringLiteral("signal %1").arg(nSignal)));
             QVERIFY2(HasSignal(nCaught, nSignal) == !bIgnored, qPrintable(QStringLiteral("signal %1").arg(nSignal)));
@@ -274,7 +278,8 @@ void TerminationTest::signalsIgnoredAtStartStayIgnored()
         run.Start();
         run.WaitForTheLoop();
         checkDispositions(run.Process().processId());
-        if (ignored.contains(SIGHUP) && !ignored.contains(SIGTERM)) {
+        if (ignored.contains(SIGHUP) && !ignored.contains(SIGTERM))
+        {
             // Under nohup a hangup leaves the window open: the SIGTERM after
             // it is the first signal the program sees, and closes it in order.
             run.Send(SIGHUP);

@@ -47,10 +47,7 @@ void RecordEvent(QAccessibleEvent* pEvent)
     NameChanges().push_back({pEvent->object(), pInterface ? pInterface->text(QAccessible::Name) : QString()});
 }
 
-QAccessibleInterface* Accessible(QObject* pObject)
-{
-    return QAccessible::queryAccessibleInterface(pObject);
-}
+QAccessibleInterface* Accessible(QObject* pObject) { return QAccessible::queryAccessibleInterface(pObject); }
 
 QString Name(QObject* pObject) { return Accessible(pObject)->text(QAccessible::Name); }
 
@@ -161,22 +158,33 @@ void FormAccessibilityTest::keysAreNamedForWhatTheyDo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("%") << nPercent << "Percent" << "%, takes the percentage of the value displayed. Keyboard: P";
-    QTest::newRow("pi") << nPi << "Pi" << "Pi, the constant Pi, equals 3.14159265358979. Keyboard: I";
+    QTest::newRow("%") << nPercent << "Percent"
+                       << "%, takes the percentage of the value displayed. Keyboard: P";
+    QTest::newRow("pi") << nPi << "Pi"
+                        << "Pi, the constant Pi, equals 3.14159265358979. Keyboard: I";
     QTest::newRow("log") << nLog << "Common logarithm"
                          << "log (base 10), takes the base 10 logarithm of the value in the display. Keyboard: G";
     QTest::newRow("ln") << nLn << "Natural logarithm"
                         << "natural log, takes the natural logarithm (base e) of the displayed value. Keyboard: L";
-    QTest::newRow("MS") << nMS << "Memory store" << "Memory Store, stores displayed value. Keyboard: S";
-    QTest::newRow("SqRt") << nSqrt << "Square root" << "Square Root, takes the square root of displayed value. Keyboard: Q";
-    QTest::newRow("INV") << nInv << "Inverse mode" << "INV, changes select function keys to inverse function mode. Keyboard: V";
-    QTest::newRow("x squared, no keyboard key") << nSquare << "Square" << "Square, squares the value displayed";
-    QTest::newRow("(") << nOpen << "Open parenthesis"
-                       << "left (open) parentheses, indicates the start of a parenthesis enclosed subcalculation. Keyboard: ( or Shift+9";
-    QTest::newRow("+/-") << nSign << "Change sign" << "Sign change, changes the sign of the displayed value. Keyboard: F9";
-    QTest::newRow("7") << n7 << "Digit 7" << "Digit 7, adds a 7 to the number being entered. Keyboard: 7";
-    QTest::newRow("=") << nEquals << "Equals" << "Equals, shows the results of the current calculation. Keyboard: =";
-    QTest::newRow("<--") << nBackspace << "Backspace" << "Backspace, deletes the last character typed. Keyboard: Backspace";
+    QTest::newRow("MS") << nMS << "Memory store"
+                        << "Memory Store, stores displayed value. Keyboard: S";
+    QTest::newRow("SqRt") << nSqrt << "Square root"
+                          << "Square Root, takes the square root of displayed value. Keyboard: Q";
+    QTest::newRow("INV") << nInv << "Inverse mode"
+                         << "INV, changes select function keys to inverse function mode. Keyboard: V";
+    QTest::newRow("x squared, no keyboard key") << nSquare << "Square"
+                                                << "Square, squares the value displayed";
+    QTest::newRow("(")
+        << nOpen << "Open parenthesis"
+        << "left (open) parentheses, indicates the start of a parenthesis enclosed subcalculation. Keyboard: ( or Shift+9";
+    QTest::newRow("+/-") << nSign << "Change sign"
+                         << "Sign change, changes the sign of the displayed value. Keyboard: F9";
+    QTest::newRow("7") << n7 << "Digit 7"
+                       << "Digit 7, adds a 7 to the number being entered. Keyboard: 7";
+    QTest::newRow("=") << nEquals << "Equals"
+                       << "Equals, shows the results of the current calculation. Keyboard: =";
+    QTest::newRow("<--") << nBackspace << "Backspace"
+                         << "Backspace, deletes the last character typed. Keyboard: Backspace";
 }
 
 void FormAccessibilityTest::keysAreNamedForWhatTheyDo()
@@ -197,19 +205,34 @@ void FormAccessibilityTest::inverseModeRenamesTheNineKeys_data()
     QTest::addColumn<QString>("inverseName");
     QTest::addColumn<QString>("inverseDescription");
 
-    QTest::newRow("INV") << nInv << "Inverse mode" << "Inverse mode on"
+    QTest::newRow("INV") << nInv << "Inverse mode"
+                         << "Inverse mode on"
                          << "INV (red), changes select function keys back to normal function mode";
-    QTest::newRow("log") << nLog << "Common logarithm" << "Ten to the x" << "inverse log (base 10), displays 1 x 10 to the x power";
-    QTest::newRow("ln") << nLn << "Natural logarithm" << "e to the x" << "inverse natural log, takes e raised to the x power";
-    QTest::newRow("sin") << nSin << "Sine" << "Arc sine" << "inverse sin, takes the inverse sine of the value displayed";
-    QTest::newRow("cos") << nCos << "Cosine" << "Arc cosine" << "inverse cos, takes the inverse cosine of the value displayed";
-    QTest::newRow("tan") << nTan << "Tangent" << "Arc tangent" << "inverse tan, takes the inverse tangent of the value displayed";
-    QTest::newRow("x squared") << nSquare << "Square" << "Square root"
+    QTest::newRow("log") << nLog << "Common logarithm"
+                         << "Ten to the x"
+                         << "inverse log (base 10), displays 1 x 10 to the x power";
+    QTest::newRow("ln") << nLn << "Natural logarithm"
+                        << "e to the x"
+                        << "inverse natural log, takes e raised to the x power";
+    QTest::newRow("sin") << nSin << "Sine"
+                         << "Arc sine"
+                         << "inverse sin, takes the inverse sine of the value displayed";
+    QTest::newRow("cos") << nCos << "Cosine"
+                         << "Arc cosine"
+                         << "inverse cos, takes the inverse cosine of the value displayed";
+    QTest::newRow("tan") << nTan << "Tangent"
+                         << "Arc tangent"
+                         << "inverse tan, takes the inverse tangent of the value displayed";
+    QTest::newRow("x squared") << nSquare << "Square"
+                               << "Square root"
                                << "inverse square (square root), takes the square root of the displayed value";
-    QTest::newRow("y to the x") << nPower << "y to the x" << "x-th root of y"
-                                << "inverse exponent (root), calculates xth root of y, the number displayed when this key is "
-                                   "pressed is base (y), the second number entered is the xth root";
-    QTest::newRow("e.000") << nSci << "Scientific notation" << "Fixed notation"
+    QTest::newRow("y to the x")
+        << nPower << "y to the x"
+        << "x-th root of y"
+        << "inverse exponent (root), calculates xth root of y, the number displayed when this key is "
+           "pressed is base (y), the second number entered is the xth root";
+    QTest::newRow("e.000") << nSci << "Scientific notation"
+                           << "Fixed notation"
                            << "floating point format, converts scientific notation to floating point notation";
 }
 

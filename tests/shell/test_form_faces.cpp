@@ -24,24 +24,29 @@ namespace
 {
 using Faces = std::map<int, int>;
 
-const Faces startingFaces = {{nMS, 132}, {nMR, 133}, {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140},
-                             {nPi, 141}, {nDegRad, 142}, {nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150},
-                             {nCos, 152}, {nTan, 154}, {nOpen, 157}, {nClose, 158}};
-const Faces markedFaces = {{nMS, 134}, {nMR, 135}, {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},
-                           {nPi, 166}, {nDegRad, 172}, {nInv, 176}, {nLog, 167}, {nLn, 168}, {nSin, 169},
-                           {nCos, 170}, {nTan, 171}, {nOpen, 177}, {nClose, 178}};
-const Faces inverseFaces = {{nInv, 145}, {nLog, 147}, {nLn, 149}, {nSin, 151}, {nCos, 153},
+const Faces startingFaces = {{nMS, 132},  {nMR, 133},     {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140},
+                             {nPi, 141},  {nDegRad, 142}, {nInv, 144},  {nLog, 146},    {nLn, 148},  {nSin, 150},
+                             {nCos, 152}, {nTan, 154},    {nOpen, 157}, {nClose, 158}};
+const Faces markedFaces = {{nMS, 134},  {nMR, 135},     {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},
+                           {nPi, 166},  {nDegRad, 172}, {nInv, 176},  {nLog, 167},    {nLn, 168},  {nSin, 169},
+                           {nCos, 170}, {nTan, 171},    {nOpen, 177}, {nClose, 178}};
+const Faces inverseFaces = {{nInv, 145}, {nLog, 147}, {nLn, 149},    {nSin, 151},   {nCos, 153},
                             {nTan, 155}, {nSci, 156}, {nPower, 159}, {nSquare, 160}};
 
 using Texts = std::map<int, QString>;
-const Texts templateTexts = {{nSign, "+/-"}, {n0, "0"}, {n1, "1"}, {n2, "2"}, {n3, "3"}, {n4, "4"}, {n5, "5"}, {n6, "6"},
-                             {n7, "7"}, {n8, "8"}, {n9, "9"}, {nClear, "Clear"}, {nPoint, "."}, {nPlus, "+"}, {nMinus, "-"},
-                             {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"}, {nSqrt, "SqRt"}, {nEquals, "="},
-                             {nPercent, "%"}, {nBackspace, "<--"}};
-const Texts markedTexts = {{nSign, "+/-F9"}, {n0, "&0"}, {n1, "&1"}, {n2, "&2"}, {n3, "&3"}, {n4, "&4"}, {n5, "&5"},
-                           {n6, "&6"}, {n7, "&7"}, {n8, "&8"}, {n9, "&9"}, {nClear, "&Clear"}, {nPoint, "&."},
-                           {nPlus, "&+"}, {nMinus, "&-"}, {nTimes, "&*"}, {nDivide, "&/"}, {nReciprocal, "1/&x"},
-                           {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"}, {nBackspace, "<--"}};
+const Texts templateTexts = {
+    {nSign, "+/-"},  {n0, "0"},      {n1, "1"},       {n2, "2"},          {n3, "3"},      {n4, "4"},
+    {n5, "5"},       {n6, "6"},      {n7, "7"},       {n8, "8"},          {n9, "9"},      {nClear, "Clear"},
+    {nPoint, "."},   {nPlus, "+"},   {nMinus, "-"},   {nTimes, "*"},      {nDivide, "/"}, {nReciprocal, "1/x"},
+    {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"}, {nBackspace, "<--"}};
+const Texts markedTexts = {{nSign, "+/-F9"},   {n0, "&0"},      {n1, "&1"},
+                           {n2, "&2"},         {n3, "&3"},      {n4, "&4"},
+                           {n5, "&5"},         {n6, "&6"},      {n7, "&7"},
+                           {n8, "&8"},         {n9, "&9"},      {nClear, "&Clear"},
+                           {nPoint, "&."},     {nPlus, "&+"},   {nMinus, "&-"},
+                           {nTimes, "&*"},     {nDivide, "&/"}, {nReciprocal, "1/&x"},
+                           {nSqrt, "S&qRt"},   {nEquals, "&="}, {nPercent, "&percnt"},
+                           {nBackspace, "<--"}};
 
 // Every key of `expected` shows that face; the report names the keys that do not.
 QString FaceMismatches(const FormWindow& window, const Faces& expected)
@@ -49,7 +54,8 @@ QString FaceMismatches(const FormWindow& window, const Faces& expected)
     QStringList mismatches;
     for (const auto& [nControl, nIcon] : expected)
         if (window.Key(nControl)->Face() != nIcon)
-            mismatches << QStringLiteral("%1 shows %2, not %3").arg(nControl).arg(window.Key(nControl)->Face()).arg(nIcon);
+            mismatches
+                << QStringLiteral("%1 shows %2, not %3").arg(nControl).arg(window.Key(nControl)->Face()).arg(nIcon);
     return mismatches.join(QStringLiteral("; "));
 }
 
@@ -58,7 +64,9 @@ QString TextMismatches(const FormWindow& window, const Texts& expected)
     QStringList mismatches;
     for (const auto& [nControl, strText] : expected)
         if (window.Key(nControl)->text() != strText)
-            mismatches << QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(nControl).arg(window.Key(nControl)->text(), strText);
+            mismatches << QStringLiteral("%1 reads \"%2\", not \"%3\"")
+                              .arg(nControl)
+                              .arg(window.Key(nControl)->text(), strText);
     return mismatches.join(QStringLiteral("; "));
 }
 
@@ -110,7 +118,8 @@ QColor InkOf(const QImage& image)
         for (int x = 0; x < argb.width(); ++x)
             if (qAlpha(argb.pixel(x, y)) == nMostSolid)
                 ++counts[argb.pixel(x, y) | 0xff000000u];
-    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
     return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
 }
 
@@ -161,16 +170,18 @@ double ColourDistance(const QColor& first, const QColor& second)
     const double Cpmean = (C1p + C2p) / 2;
     double hmean = h1p + h2p;
     if (C1p * C2p != 0)
-        hmean = std::abs(h1p - h2p) <= 180 ? (h1p + h2p) / 2 : (h1p + h2p < 360 ? (h1p + h2p + 360) / 2 : (h1p + h2p - 360) / 2);
-    const double T = 1 - 0.17 * std::cos(radians(hmean - 30)) + 0.24 * std::cos(radians(2 * hmean)) + 0.32 * std::cos(radians(3 * hmean + 6)) -
-                     0.20 * std::cos(radians(4 * hmean - 63));
+        hmean = std::abs(h1p - h2p) <= 180 ? (h1p + h2p) / 2
+                                           : (h1p + h2p < 360 ? (h1p + h2p + 360) / 2 : (h1p + h2p - 360) / 2);
+    const double T = 1 - 0.17 * std::cos(radians(hmean - 30)) + 0.24 * std::cos(radians(2 * hmean))
+                     + 0.32 * std::cos(radians(3 * hmean + 6)) - 0.20 * std::cos(radians(4 * hmean - 63));
     const double dTheta = 30 * std::exp(-std::pow((hmean - 275) / 25, 2));
     const double RC = 2 * std::sqrt(std::pow(Cpmean, 7) / (std::pow(Cpmean, 7) + std::pow(25.0, 7)));
     const double SL = 1 + 0.015 * std::pow(Lmean - 50, 2) / std::sqrt(20 + std::pow(Lmean - 50, 2));
     const double SC = 1 + 0.045 * Cpmean;
     const double SH = 1 + 0.015 * Cpmean * T;
     const double RT = -std::sin(radians(2 * dTheta)) * RC;
-    return std::sqrt(std::pow(dLp / SL, 2) + std::pow(dCp / SC, 2) + std::pow(dHp / SH, 2) + RT * (dCp / SC) * (dHp / SH));
+    return std::sqrt(std::pow(dLp / SL, 2) + std::pow(dCp / SC, 2) + std::pow(dHp / SH, 2)
+                     + RT * (dCp / SC) * (dHp / SH));
 }
 
 // The darkest and lightest shade in the middle of a key's face, as painted.
@@ -183,7 +194,8 @@ std::pair<QColor, QColor> PaintedShades(CKeyButton* pKey)
     QStyleOptionButton option;
     option.initFrom(pKey);
     const QRect contents = pKey->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pKey);
-    const QRect middle = contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
+    const QRect middle =
+        contents.adjusted(contents.width() / 5, contents.height() / 5, -contents.width() / 5, -contents.height() / 5);
     QColor darkest = Qt::white;
     QColor lightest = Qt::black;
     for (int y = middle.top(); y <= middle.bottom(); ++y)
@@ -282,8 +294,15 @@ void FormFacesTest::inverseWhileMarksShownDropsTheirMarks()
     window.Click(nInv);
     QCOMPARE(FaceMismatches(window, With(markedFaces, inverseFaces)), QString());
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, 144}, {nLog, 146}, {nLn, 148}, {nSin, 150}, {nCos, 152},
-                                                       {nTan, 154}, {nSci, 139}, {nPower, 140}, {nSquare, 138}})),
+    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, 144},
+                                                       {nLog, 146},
+                                                       {nLn, 148},
+                                                       {nSin, 150},
+                                                       {nCos, 152},
+                                                       {nTan, 154},
+                                                       {nSci, 139},
+                                                       {nPower, 140},
+                                                       {nSquare, 138}})),
              QString());
     QCOMPARE(TextMismatches(window, markedTexts), QString());
 }
@@ -494,8 +513,8 @@ void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
     {
         QVERIFY2(ink.isValid(), qPrintable(strKind));
         const double dContrast = std::min(ContrastRatio(ink, shades.first), ContrastRatio(ink, shades.second));
-        qInfo("%-8s %s  contrast %.2f:1 (against the palette's button colour %.2f:1)", qPrintable(strKind), qPrintable(ink.name()), dContrast,
-              ContrastRatio(ink, palette.color(QPalette::Button)));
+        qInfo("%-8s %s  contrast %.2f:1 (against the palette's button colour %.2f:1)", qPrintable(strKind),
+              qPrintable(ink.name()), dContrast, ContrastRatio(ink, palette.color(QPalette::Button)));
         QVERIFY2(dContrast >= 4.5, qPrintable(QStringLiteral("%1 %2: %3").arg(strKind, ink.name()).arg(dContrast)));
     }
     for (auto first = inks.begin(); first != inks.end(); ++first)
@@ -503,7 +522,8 @@ void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
         {
             const double dDistance = ColourDistance(first->second, second->second);
             qInfo("%s/%s distance %.0f", qPrintable(first->first), qPrintable(second->first), dDistance);
-            QVERIFY2(dDistance >= 15, qPrintable(QStringLiteral("%1 and %2: %3").arg(first->first, second->first).arg(dDistance)));
+            QVERIFY2(dDistance >= 15,
+                     qPrintable(QStringLiteral("%1 and %2: %3").arg(first->first, second->first).arg(dDistance)));
         }
 }
 

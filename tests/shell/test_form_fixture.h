@@ -73,12 +73,19 @@ struct FormWindow
     QString Fingerprint() const
     {
         const CCalculatorEngine& e = engine;
-        QStringList parts{DisplayText(), statusLine.GetPaneText0(), QString::fromStdString(e.m_strEntry),
-                          QString::number(e.m_nLevel), QString::number(e.m_dMemory, 'g', 17), QString::number(e.m_bInverse),
-                          QString::number(e.m_nAngleMode), QString::number(e.m_bFunctionPending), QString::number(g_bOperatorLast)};
+        QStringList parts{DisplayText(),
+                          statusLine.GetPaneText0(),
+                          QString::fromStdString(e.m_strEntry),
+                          QString::number(e.m_nLevel),
+                          QString::number(e.m_dMemory, 'g', 17),
+                          QString::number(e.m_bInverse),
+                          QString::number(e.m_nAngleMode),
+                          QString::number(e.m_bFunctionPending),
+                          QString::number(g_bOperatorLast)};
         for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
             for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
-                parts << QString::number(e.m_nOperator[nLevel][nSlot]) << QString::number(e.m_dOperand[nLevel][nSlot], 'g', 17);
+                parts << QString::number(e.m_nOperator[nLevel][nSlot])
+                      << QString::number(e.m_dOperand[nLevel][nSlot], 'g', 17);
         for (const KeyInfo& key : KeyTable())
             if (const CKeyButton* pKey = Key(key.nControl))
                 parts << QString::number(pKey->Face()) + pKey->text();

@@ -289,9 +289,10 @@ void FormKeysTest::firstFocusIsOnEquals()
 
 void FormKeysTest::tabAndShiftTabFollowTemplateOrder()
 {
-    const int order[] = {nEquals, nDisplay, nClear, n1, n2, n3, n4, n5, n6, n7, n8, n9, n0, nSign, nPoint, nPlus, nMinus, nTimes, nDivide,
-                         nMS, nMR, nReciprocal, nSqrt, nSquare, nSci, nPower, nPercent, nPi, nLog, nLn, nSin, nCos, nTan, nBackspace,
-                         nInv, nOpen, nClose, nDegRad};
+    const int order[] = {nEquals, nDisplay,    nClear, n1,         n2,     n3,     n4,       n5,     n6,      n7,
+                         n8,      n9,          n0,     nSign,      nPoint, nPlus,  nMinus,   nTimes, nDivide, nMS,
+                         nMR,     nReciprocal, nSqrt,  nSquare,    nSci,   nPower, nPercent, nPi,    nLog,    nLn,
+                         nSin,    nCos,        nTan,   nBackspace, nInv,   nOpen,  nClose,   nDegRad};
     FormWindow window;
     QVERIFY(window.bActive);
     const auto control = [&window](QWidget* pWidget) {
@@ -520,12 +521,16 @@ void FormKeysTest::keysCarryNamesDescriptionsAndTooltips()
         if (!pKey)
             continue;
         QVERIFY2(!pKey->accessibleName().isEmpty(), pKey->objectName().toLatin1());
-        QVERIFY2(pKey->accessibleDescription().startsWith(QString::fromLatin1(key.plain.pszDescription)), pKey->objectName().toLatin1());
-        QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)), pKey->objectName().toLatin1());
+        QVERIFY2(pKey->accessibleDescription().startsWith(QString::fromLatin1(key.plain.pszDescription)),
+                 pKey->objectName().toLatin1());
+        QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)),
+                 pKey->objectName().toLatin1());
     }
-    QCOMPARE(window.Key(nOpen)->toolTip(), QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed "
-                                                            "subcalculation\nKeyboard: ( or Shift+9"));
-    QCOMPARE(window.Key(nSign)->accessibleDescription(), QStringLiteral("Sign change, changes the sign of the displayed value. Keyboard: F9"));
+    QCOMPARE(window.Key(nOpen)->toolTip(),
+             QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed "
+                            "subcalculation\nKeyboard: ( or Shift+9"));
+    QCOMPARE(window.Key(nSign)->accessibleDescription(),
+             QStringLiteral("Sign change, changes the sign of the displayed value. Keyboard: F9"));
     QVERIFY(!window.Key(nSquare)->toolTip().contains(QStringLiteral("Keyboard")));
     QCOMPARE(window.Key(nEquals)->accessibleName(), QStringLiteral("Equals"));
 
