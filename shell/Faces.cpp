@@ -33,57 +33,56 @@ struct FaceInfo
     int nIcon;
     Ink ink;
     const char16_t* pszMarkup;
-    const char* pszName;
 };
 
 // clang-format off
 const FaceInfo s_faces[] = {
-    {132, Ink::DarkRed, u"MS",        "memory store"},
-    {133, Ink::DarkRed, u"MR",        "memory recall"},
-    {134, Ink::DarkRed, u"M&S",       "memory store"},
-    {135, Ink::DarkRed, u"M&R",       "memory recall"},
-    {136, Ink::Text,    u"√{x}",      "square root"},
-    {137, Ink::Text,    u"S&qRt",     "square root"},
-    {138, Ink::Text,    u"x^{2}",     "x squared"},
-    {139, Ink::Text,    u"e^{.000}",  "scientific notation"},
-    {140, Ink::Text,    u"y^{x}",     "y to the x"},
-    {141, Ink::Blue,    u"π",         "pi"},
-    {142, Ink::Text,    u"deg",       "degrees"},
-    {143, Ink::Text,    u"rad",       "radians"},
-    {144, Ink::Text,    u"inv",       "inverse"},
-    {145, Ink::Red,     u"inv",       "inverse on"},
-    {146, Ink::Text,    u"log",       "log"},
-    {147, Ink::Red,     u"10^{x}",    "ten to the x"},
-    {148, Ink::Text,    u"ln",        "ln"},
-    {149, Ink::Red,     u"e^{x}",     "e to the x"},
-    {150, Ink::Text,    u"sin",       "sine"},
-    {151, Ink::Red,     u"sin^{−1}",  "arc sine"},
-    {152, Ink::Text,    u"cos",       "cosine"},
-    {153, Ink::Red,     u"cos^{−1}",  "arc cosine"},
-    {154, Ink::Text,    u"tan",       "tangent"},
-    {155, Ink::Red,     u"tan^{−1}",  "arc tangent"},
-    {156, Ink::Red,     u"x.xx",      "fixed notation"},
-    {157, Ink::Text,    u"(",         "open parenthesis"},
-    {158, Ink::Text,    u")",         "close parenthesis"},
-    {159, Ink::Red,     u"^{x}√{y}",  "x-th root of y"},
-    {160, Ink::Red,     u"√{x}",      "square root of x"},
-    {161, Ink::Text,    u"1/x",       "reciprocal"},
-    {162, Ink::Text,    u"Clear",     "Clear"},
-    {163, Ink::Text,    u"%",         "percent"},
-    {164, Ink::Text,    u"=",         "equals"},
-    {166, Ink::Text,    u"p&i",       "pi"},
-    {167, Ink::Text,    u"lo&g",      "log"},
-    {168, Ink::Text,    u"&ln",       "ln"},
-    {169, Ink::Text,    u"si&n",      "sine"},
-    {170, Ink::Text,    u"c&os",      "cosine"},
-    {171, Ink::Text,    u"&tan",      "tangent"},
-    {172, Ink::Text,    u"&deg",      "degrees"},
-    {173, Ink::Text,    u"squ&are",   "x squared"},
-    {174, Ink::Text,    u"&e^{.000}", "scientific notation"},
-    {175, Ink::Text,    u"&y^{x}",    "y to the x"},
-    {176, Ink::Text,    u"in&v",      "inverse"},
-    {177, Ink::Text,    u"&(",        "open parenthesis"},
-    {178, Ink::Text,    u"&)",        "close parenthesis"},
+    {132, Ink::DarkRed, u"MS"},
+    {133, Ink::DarkRed, u"MR"},
+    {134, Ink::DarkRed, u"M&S"},
+    {135, Ink::DarkRed, u"M&R"},
+    {136, Ink::Text,    u"√{x}"},
+    {137, Ink::Text,    u"S&qRt"},
+    {138, Ink::Text,    u"x^{2}"},
+    {139, Ink::Text,    u"e^{.000}"},
+    {140, Ink::Text,    u"y^{x}"},
+    {141, Ink::Blue,    u"π"},
+    {142, Ink::Text,    u"deg"},
+    {143, Ink::Text,    u"rad"},
+    {144, Ink::Text,    u"inv"},
+    {145, Ink::Red,     u"inv"},
+    {146, Ink::Text,    u"log"},
+    {147, Ink::Red,     u"10^{x}"},
+    {148, Ink::Text,    u"ln"},
+    {149, Ink::Red,     u"e^{x}"},
+    {150, Ink::Text,    u"sin"},
+    {151, Ink::Red,     u"sin^{−1}"},
+    {152, Ink::Text,    u"cos"},
+    {153, Ink::Red,     u"cos^{−1}"},
+    {154, Ink::Text,    u"tan"},
+    {155, Ink::Red,     u"tan^{−1}"},
+    {156, Ink::Red,     u"x.xx"},
+    {157, Ink::Text,    u"("},
+    {158, Ink::Text,    u")"},
+    {159, Ink::Red,     u"^{x}√{y}"},
+    {160, Ink::Red,     u"√{x}"},
+    {161, Ink::Text,    u"1/x"},
+    {162, Ink::Text,    u"Clear"},
+    {163, Ink::Text,    u"%"},
+    {164, Ink::Text,    u"="},
+    {166, Ink::Text,    u"p&i"},
+    {167, Ink::Text,    u"lo&g"},
+    {168, Ink::Text,    u"&ln"},
+    {169, Ink::Text,    u"si&n"},
+    {170, Ink::Text,    u"c&os"},
+    {171, Ink::Text,    u"&tan"},
+    {172, Ink::Text,    u"&deg"},
+    {173, Ink::Text,    u"squ&are"},
+    {174, Ink::Text,    u"&e^{.000}"},
+    {175, Ink::Text,    u"&y^{x}"},
+    {176, Ink::Text,    u"in&v"},
+    {177, Ink::Text,    u"&("},
+    {178, Ink::Text,    u"&)"},
 };
 // clang-format on
 
@@ -246,12 +245,4 @@ QString FaceMarkup(int nIcon)
 {
     const FaceInfo* pFace = FindFace(nIcon);
     return pFace ? QString::fromUtf16(pFace->pszMarkup) : QString();
-}
-
-QString FaceName(int nIcon)
-{
-    if (nIcon == nApplicationIcon)
-        return QStringLiteral("Quibbo Scientific");
-    const FaceInfo* pFace = FindFace(nIcon);
-    return pFace ? QString::fromLatin1(pFace->pszName) : QString();
 }

@@ -11,10 +11,6 @@
 // rendering is cached and reused. Any other number gives a null icon.
 QIcon FaceIcon(int nIcon);
 
-// What a face shows, in words, for screen readers ("arc sine" for the red
-// sin face); empty for numbers that are no face.
-QString FaceName(int nIcon);
-
 // What a face shows, in the face painter's markup (shell/FacePainter.h), so
 // that its letters and its marks can be drawn apart; empty for numbers that
 // are no face.

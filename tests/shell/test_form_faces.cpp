@@ -377,7 +377,6 @@ void FormFacesTest::everyFaceIsDrawn()
     QFETCH(bool, exists);
     const QIcon face = FaceIcon(icon);
     QCOMPARE(!face.isNull(), exists);
-    QCOMPARE(!FaceName(icon).isEmpty(), exists);
     if (!exists)
         return;
     const QSize size = icon == 128 ? QSize(32, 32) : faceSize;
