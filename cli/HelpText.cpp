@@ -1,7 +1,7 @@
 #include "cli/HelpText.h"
 
-#include "cli/AsciiText.h"
 #include "cli/MenuCommands.h"
+#include "keypad/AsciiText.h"
 #include "keypad/KeyTable.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "cli/MenuCommands.h"
 
-#include "cli/AsciiText.h"
 #include "cli/KeySession.h"
+#include "keypad/AsciiText.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "cli/TokenReader.h"
 
-#include "cli/AsciiText.h"
+#include "keypad/AsciiText.h"
 
 #include <cstring>
 

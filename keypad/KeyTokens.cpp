@@ -1,5 +1,6 @@
 #include "keypad/KeyTokens.h"
 
+#include "keypad/AsciiText.h"
 #include "keypad/KeyTable.h"
 
 #include <array>
@@ -8,20 +9,6 @@
 
 namespace
 {
-// Tokens are compared by ASCII alone: the process locale must not change what
-// a token means.
-constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (ToLower(a[i]) != ToLower(b[i]))
-            return false;
-    return true;
-}
-
 // Most tokens in a key stream are one character long; they are found by
 // their byte, the longer ones by a short search.
 struct TokenIndex
@@ -35,7 +22,7 @@ void AddToken(TokenIndex& index, std::string_view token, const KeyInfo& key)
 {
     std::string lower(token);
     for (char& c : lower)
-        c = ToLower(c);
+        c = AsciiText::ToLower(c);
     if (lower.size() == 1)
         index.single[static_cast<unsigned char>(lower[0])] = &key;
     else
@@ -81,11 +68,11 @@ const KeyInfo* Find(std::string_view token)
 {
     const TokenIndex& index = Index();
     if (token.size() == 1)
-        return index.single[static_cast<unsigned char>(ToLower(token[0]))];
+        return index.single[static_cast<unsigned char>(AsciiText::ToLower(token[0]))];
     if (token.empty() || token.size() > index.nLongest)
         return nullptr;
     for (const auto& [name, pKey] : index.longer)
-        if (EqualsNoCase(name, token))
+        if (AsciiText::EqualsNoCase(name, token))
             return pKey;
     return nullptr;
 }

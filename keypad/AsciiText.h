@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Token text is compared without regard to case, by ASCII alone: the
+// Key names are compared without regard to case, by ASCII alone: the
 // process locale must not change what a token means.
 namespace AsciiText
 {
