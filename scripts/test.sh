@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# A second run on the same machine rebuilds only what changed.
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+fi
+
 # Both builds live below a folder whose path has a space and is over 150
 # characters long however short the clone's own path is, so that every run
 # proves the tests pass wherever a clone lives.
