@@ -20,6 +20,7 @@ CCalculatorEngine::CCalculatorEngine()
       m_bFunctionPending(0),
       m_nAngleMode(1),
       m_nSavedOperator(0),
+      m_nFunctionOperator(0),
       m_nOperator{},
       m_dMemory(0.0),
       m_strEntry(),

@@ -84,6 +84,8 @@ public:
     int m_nAngleMode;
     // The operator code put aside while an operation is deferred.
     int m_nSavedOperator;
+    // The operator pending when y^x or scientific notation was keyed; done on completion.
+    int m_nFunctionOperator;
     // Operator codes by level and slot; slot 0 is the newest.
     int m_nOperator[nLevels][nSlots];
     // The memory register of MS and MR.

@@ -58,8 +58,14 @@ void CCalculatorView::OnFunctionKey(int nCode)
     if (e.m_dOperand[L][0] == 0.0)
         e.m_dOperand[L][0] = e.m_dOperand[L][1];
     Show(e.Evaluate());
+    // Inside a parenthesis whose value an outer operator waits for, with
+    // nothing pending on its own level: nothing to complete, but ")" must
+    // still take the function's value as the level's value.
     if (L != 0 && e.m_bParenOpen == 1 && e.m_nDeferredCount != 0 && e.m_nSavedOperator == 0)
+    {
+        e.m_bFunctionPending = 1;
         return;
+    }
     e.PushOperator(e.m_nSavedOperator);
     e.PushOperator(Operation::Marker);
     Note(e.Evaluate());
@@ -75,9 +81,9 @@ void CCalculatorView::OnSquare() { OnFunctionKey(m_engine.m_bInverse ? Operation
 void CCalculatorView::OnPercent()
 {
     OnFunctionKey(Operation::Percent);
-    // Percent shows the completed value at once.
+    // Percent shows the completed value at once. The pending flag stays: ")"
+    // and a waiting exponent still need to know a function's value came last.
     m_window.SetDisplayText(m_strDisplay);
-    m_engine.m_bFunctionPending = 0;
 }
 
 void CCalculatorView::OnLog() { OnFunctionKey(m_engine.m_bInverse ? Operation::TenToX : Operation::Log10); }
@@ -99,10 +105,9 @@ void CCalculatorView::OnPower()
     if (m_strDisplay != e.m_strEntry)
         e.m_strEntry = m_strDisplay;
     FinishPendingFunction();
-    e.m_nSavedOperator = e.m_nOperator[L][0];
-    e.m_dSavedOperand = e.m_dOperand[L][0];
+    e.m_nFunctionOperator = e.m_nOperator[L][0];
     e.PushOperator(Operation::Power);
-    e.PushOperator(e.m_nSavedOperator);
+    e.PushOperator(e.m_nFunctionOperator);
     if (e.m_strEntry.empty())
         return;
     e.CommitEntry();

@@ -232,11 +232,17 @@ void CCalculatorView::CompletePendingFunction()
     Note(s);
     m_strStatus = m_window.GetStatusText();
     m_window.SetStatusText("Subresult = " + s);
-    if (e.m_nSavedOperator > 0)
-        e.PushOperator(e.m_nSavedOperator);
+    if (e.m_nFunctionOperator > 0)
+        e.PushOperator(e.m_nFunctionOperator);
     e.PushOperator(Operation::Marker);
     Show(e.Evaluate());
     e.m_nPendingCode = 0;
+    // Like every other evaluation, this one finishes a + or - put aside.
+    if (e.m_bResumeSaved == 1)
+    {
+        e.m_bResumeSaved = 0;
+        ResumeSavedOperation(0);
+    }
 }
 
 void CCalculatorView::ResumeSavedOperation(int nNext)

@@ -28,10 +28,11 @@ void CCalculatorView::OnScientific()
     if (m_strDisplay.find('e') != std::string::npos)
         return;
     FinishPendingFunction();
-    e.m_nSavedOperator = e.m_nOperator[L][0];
-    e.m_dSavedOperand = e.m_dOperand[L][0];
+    // Its own record of the pending operator: a + or - the precedence rule
+    // put aside stays where it is.
+    e.m_nFunctionOperator = e.m_nOperator[L][0];
     e.PushOperator(Operation::Scientific);
-    e.PushOperator(e.m_nSavedOperator);
+    e.PushOperator(e.m_nFunctionOperator);
     if (e.m_strEntry.empty())
         return;
     e.CommitEntry();

@@ -43,7 +43,8 @@ std::string Describe(const CCalculatorEngine& e)
         << "m_dSavedOperand=" << Hex(e.m_dSavedOperand) << '\n'
         << "m_bFunctionPending=" << e.m_bFunctionPending << '\n'
         << "m_nAngleMode=" << e.m_nAngleMode << '\n'
-        << "m_nSavedOperator=" << e.m_nSavedOperator << '\n';
+        << "m_nSavedOperator=" << e.m_nSavedOperator << '\n'
+        << "m_nFunctionOperator=" << e.m_nFunctionOperator << '\n';
     for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
     {
         out << "m_nOperator[" << nLevel << "]=";
@@ -81,6 +82,7 @@ void FillWithDistinctValues(CCalculatorEngine& e)
     e.m_bFunctionPending = 1;
     e.m_nAngleMode = 0;
     e.m_nSavedOperator = 102;
+    e.m_nFunctionOperator = 101;
     for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
     {
         for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)

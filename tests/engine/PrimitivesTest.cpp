@@ -27,6 +27,7 @@ TEST(EngineConstruction, StartsWithTheDocumentedDefaults)
     EXPECT_EQ(e.m_bFunctionPending, 0);
     EXPECT_EQ(e.m_nAngleMode, 1);
     EXPECT_EQ(e.m_nSavedOperator, 0);
+    EXPECT_EQ(e.m_nFunctionOperator, 0);
     for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
     {
         for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
@@ -171,7 +172,7 @@ TEST(EnginePrimitives, ResetClearsTheCalculationAndKeepsMemoryModesAndSettings)
         expected.m_nPrecedenceState = 0;
         // Kept as they were: m_dMemory, m_bInverse, m_nAngleMode, m_nPrecision,
         // m_bPrecedence, m_nWidth, m_dExponent, m_dSavedOperand,
-        // m_nSavedOperator and m_bResumeSaved.
+        // m_nSavedOperator, m_nFunctionOperator and m_bResumeSaved.
         EXPECT_EQ(Describe(e), Describe(expected));
     }
 }

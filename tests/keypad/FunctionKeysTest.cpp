@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys, testing::Values(
     KeyCase{"PercentShowsCompletedValueAtOnce", "200 + 10 %", {"200", "200", "10", "200.1"}},
     KeyCase{"PercentAlone", "50 %", {"0.5"}},
     KeyCase{"PercentThenEqualsAddsNothing", "200 + 10 % =", {"200.1"}},
+    // Percent leaves the function-pending mark like any function key, so
+    // ")" takes its value as the parenthesis' value.
+    KeyCase{"PercentClosingParenthesisThenPlus", "( 50 % ) + 1 =", {"0", "50", "0.5", "0.5", "0.5", "1", "1.5"}},
+    KeyCase{"PercentClosingParenthesisThenMultiply", "( 50 % ) * 4 =", {"0", "50", "0.5", "0.5", "0.5", "4", "2"}},
+    KeyCase{"PercentCompletingParenthesisThenMultiply", "( 1 + 50 % ) * 4 =", {"0", "1", "1", "50", "1.5", "1.5", "1.5", "4", "6"}},
+    KeyCase{"PercentOfTheExponentKeepsThePowerWaiting", "2 y^x 50 % =", {"2", "2", "50", "0.5", "1.4142135623731"}},
     KeyCase{"FunctionCompletesPendingOperator", "2 + 30 sin =", {"2", "2", "30", "0.5", "2.5"}},
     KeyCase{"FunctionOfResultWhenNothingTyped", "2 + 3 = sin", {"2", "2", "3", "5", "0.0871557427477"}},
     KeyCase{"TypedZeroTakesThePreviousValue", "30 sin 0 cos", {"30", "0.5", "0", "0.9999619230642"}},
@@ -62,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys, testing::Values(
     KeyCase{"PowerOfDisplayedResult", "2 + 3 = y^x 2 =", {"2", "2", "3", "5", "5", "2", "25"}},
     KeyCase{"SecondPowerKeyCompletesButStartsNoPower", "2 y^x 3 y^x", {"2", "2", "3", "8"}, {"Ready", "", "", "Subresult = 8"}},
     KeyCase{"PowerCompletesPendingOperatorFirst", "2 + 3 y^x 2 =", {"11"}},
+    KeyCase{"PowerFinishesThePutAsideAddition", "2 + 3 * 4 y^x 2 =", {"2", "2", "3", "3", "4", "4", "2", "50"}},
     KeyCase{"PiAtMaxPrecision", "pi", {"3.1415926535898"}},
     KeyCase{"PiAtPrecisionTwo", "pi * 2 =", {"3.14", "3.14", "2", "6.28"}, {}, kOn, 2},
     KeyCase{"PiAtPrecisionFour", "pi", {"3.1416"}, {}, kOn, 4},

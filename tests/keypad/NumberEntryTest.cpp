@@ -32,6 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumberEntry, testing::Values(
     KeyCase{"SignOfResultNegatesTheStoredOperand", "2 + 3 = +/- + 1 =", {"2", "2", "3", "5", "-5", "-5", "1", "-4"}},
     KeyCase{"SignOfTinyResultInExponentForm", "1 / 1000000000000000 = +/-", {"1", "1", "1000000000000000", "1e-015", "-1e-015"}},
     KeyCase{"SignInExponentEntryNegatesTheExponent", "1.5 e.000 3 +/- =", {"1.5", "1.5", kExp + "  003", kExp + "  -003", "1.500000e-003"}},
+    // A parenthesis opened in the middle of an exponent: on the new level the
+    // digits extend the entry as a plain number.
+    KeyCase{"ExponentDigitsShownPlainOnANewLevel", "( 3 e.000 5 ( 7", {"0", "3", "3", "              3  005", "              3  005", "57"}},
     KeyCase{"ClearEndsTheCalculation", "2 + 3 C 4 =", {"2", "2", "3", "0", "4", "4"}},
     KeyCase{"ClearBlanksTheParenthesisMark", "( C", {"0", "0"}, {"(", ""}},
     KeyCase{"NumberKeysLeaveStatusPaneAlone", "12 . 5 +/- <--", {"12", "12.", "12.5", "-12.5", "-12."}, {"Ready", "Ready", "Ready", "Ready", "Ready"}},

@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, Parentheses, testing::Values(
     // the level, which a zero parenthesis value gives way to.
     KeyCase{"FunctionAloneInDeferredParenthesis", "2 * ( 30 sin ) =", {"2", "2", "2", "30", "0.5", "0.5", "1"}},
     KeyCase{"FunctionAloneInDeferredParenthesisThenPlus", "2 * ( 30 sin ) + 1 =", {"2", "2", "2", "30", "0.5", "0.5", "1", "1", "2"}},
+    // A function after such a parenthesis acts on the function's value in it.
+    KeyCase{"FunctionOfDeferredParenthesisEndingInFunction", "2 * ( 3 x^2 ) x^2 =", {"2", "2", "2", "3", "9", "9", "81", "162"},
+            {"Ready", "", "(", "(", "", kPending, "", ""}},
+    KeyCase{"FunctionAloneInInnerDeferredParenthesis", "( 2 * ( 30 sin ) ) =", {"0", "2", "2", "2", "30", "0.5", "0.5", "1", "1"}},
     KeyCase{"ZeroParenthesisValueGivesWayToTheOperandBelowIt", "2 * ( 3 - 3 ) =", {"2", "2", "2", "3", "3", "3", "0", "6"}},
     KeyCase{"CloseCompletesPendingFunction", "( 2 + 30 sin ) =", {"0", "2", "2", "30", "0.5", "2.5", "2.5"}},
     KeyCase{"CloseCompletesPendingFunctionWithOperatorWaiting", "2 * ( 1 + 30 sin ) =", {"2", "2", "2", "1", "1", "30", "0.5", "1.5", "3"},

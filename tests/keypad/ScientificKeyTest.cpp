@@ -7,6 +7,7 @@ namespace
 using namespace Control;
 
 const std::string kMantissa = "            1.5"; // 1.5 right-aligned in 15 characters
+const std::string kThree = "              3";
 
 class ScientificKey : public testing::TestWithParam<KeyCase>
 {
@@ -30,9 +31,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScientificKey, testing::Values(
     KeyCase{"NegativeExponent", "2.5 e.000 4 +/- =", {"2.500000e-004"}},
     KeyCase{"FloatingPointFormatOfScientificResult", "1.5 e.000 3 = INV e.000", {"1.5", "1.5", kMantissa + "  003", "1.500000e+003", "1.500000e+003", "1500"}},
     KeyCase{"FloatingPointFormatWhileTyping", "1.5 INV e.000 2", {"1.5", "1.5", "1.5", "1.52"}},
-    // The key saves the 3 * it finds, replacing the 2 + put aside earlier.
-    KeyCase{"ReplacesThePutAsideOperation", "2 + 3 * 1.5 e.000 2 =", {"2", "2", "3", "3", "1.5", "1.5", kMantissa + "  002", "450"},
+    // The key completes the 3 * it finds and leaves the 2 + put aside before
+    // it, which the same evaluation then finishes.
+    KeyCase{"FinishesThePutAsideAddition", "2 + 3 * 1.5 e.000 2 =", {"2", "2", "3", "3", "1.5", "1.5", kMantissa + "  002", "452"},
             {"Ready", "", "", "", "", "", "", "Subresult = 1.500000e+002"}},
+    KeyCase{"PutAsideAdditionFinishedOnce", "1 + 2 * 3 e.000 1 + 0 =", {"1", "1", "2", "2", "3", "3", kThree + "  001", "61", "0", "61"}},
+    KeyCase{"PutAsideAdditionFinishedInsideParenthesis", "( 1 + 2 * 3 e.000 1 ) =", {"61"}},
+    // Only one product binds tighter than the addition, as with 2 + 3 * 4 * 5.
+    KeyCase{"SecondMultiplyAfterExponentActsOnTheSum", "1 + 2 * 3 e.000 1 * 4 =", {"1", "1", "2", "2", "3", "3", kThree + "  001", "61", "4", "244"}},
     KeyCase{"NumberInExponentFormIsNotAMantissa", "1 e.000 20 = MS MR e.000", {"1e+020"}},
     KeyCase{"CompletesAWaitingPower", "2 y^x 3 e.000", {"2", "2", "3", "8"}, {"Ready", "", "", "Subresult = 8"}},
     KeyCase{"AtStartUpTheDigitsBecomeAnExponentOfZero", "e.000 5", {"0", "              0  005"}},
@@ -65,7 +71,18 @@ TEST(ScientificKeyState, StartOfExponentQueuesCodeBelowThePendingOperator)
     EXPECT_EQ("", e.m_strEntry);
     EXPECT_EQ(1, e.m_bFunctionPending);
     EXPECT_EQ(24, e.m_nPendingCode);
+    EXPECT_EQ(3, e.m_nFunctionOperator);
+}
+
+TEST(ScientificKeyState, StartOfExponentLeavesThePutAsideAdditionAlone)
+{
+    Calculator calc;
+    calc.Press("1 + 2 * 3 e.000");
+    const CCalculatorEngine& e = calc.engine;
+    EXPECT_EQ(1, e.m_bResumeSaved);
     EXPECT_EQ(3, e.m_nSavedOperator);
+    EXPECT_EQ(1.0, e.m_dSavedOperand);
+    EXPECT_EQ(102, e.m_nFunctionOperator);
 }
 
 TEST(ScientificKeyState, InverseFaceEndsInverseMode)
