@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScientificKey, testing::Values(
     // it, which the same evaluation then finishes.
     KeyCase{"FinishesThePutAsideAddition", "2 + 3 * 1.5 e.000 2 =", {"2", "2", "3", "3", "1.5", "1.5", kMantissa + "  002", "452"},
             {"Ready", "", "", "", "", "", "", "Subresult = 1.500000e+002"}},
+    KeyCase{"PutAsideAdditionFinishedByEquals", "1 + 2 * 3 e.000 1 =", {"1", "1", "2", "2", "3", "3", kThree + "  001", "61"},
+            {"Ready", "", "", "", "", "", "", "Subresult = 3.000000e+001"}},
     KeyCase{"PutAsideAdditionFinishedOnce", "1 + 2 * 3 e.000 1 + 0 =", {"1", "1", "2", "2", "3", "3", kThree + "  001", "61", "0", "61"}},
     KeyCase{"PutAsideAdditionFinishedInsideParenthesis", "( 1 + 2 * 3 e.000 1 ) =", {"61"}},
     // Only one product binds tighter than the addition, as with 2 + 3 * 4 * 5.
