@@ -153,6 +153,17 @@ void CMainFrame::UpdateCaption()
     setWindowTitle(strTitle);
 }
 
+// The window has one size, so there is nothing to maximise it to. Window
+// managers read that from its size hints, but a maximise request can still
+// come: Qt's own title bar on a native Wayland window offers the button. It is
+// turned down, and the window stays as it was.
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
 bool CMainFrame::event(QEvent* pEvent)
 {
     // Menu prompts reach pane 0 through the menus' own signals; the status
