@@ -21,10 +21,10 @@ packages=(
     clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils openbox
     locales
     desktop-file-utils appstream imagemagick
-    dpkg-dev file
+    dpkg-dev file man-db
     ccache
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     g++-mingw-w64-x86-64-posix googletest wine64
