@@ -1,22 +1,43 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian or Ubuntu machine lacks to build, run and test
-# Quibbo Scientific. Packages already present are skipped.
+# Installs what a fresh Debian or Ubuntu machine lacks for Quibbo Scientific.
+# Packages already present are skipped.
+#
+#   install-deps.sh program   what building and running the desktop program
+#                             needs (scripts/run.sh)
+#   install-deps.sh           that, and what the tests, the benchmarks, the
+#                             fuzzer and the Windows cross build add
+#                             (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+program_packages=(
     build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
+    libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
+    fonts-dejavu-core
+    librsvg2-bin
+)
+
+packages=(
     clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
-    libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
-    xvfb xauth xdotool x11-utils
-    fonts-dejavu-core locales
-    desktop-file-utils appstream librsvg2-bin imagemagick
-    dpkg-dev file
+    qt6-base-private-dev
+    xvfb xauth xdotool x11-utils openbox
+    locales
+    desktop-file-utils appstream imagemagick
+    dpkg-dev file man-db
     ccache
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     g++-mingw-w64-x86-64-posix googletest wine64
 )
+
+case ${1:-all} in
+program) packages=("${program_packages[@]}") ;;
+all) packages=("${program_packages[@]}" "${packages[@]}") ;;
+*)
+    echo "usage: $0 [program]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -36,4 +57,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

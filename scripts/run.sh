@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds Quibbo Scientific and starts the calculator.
+# Builds the Quibbo Scientific desktop program and starts it: installs only
+# what the program needs and builds only the program, in build/program
+# (scripts/test.sh installs and builds everything else).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
-exec build/default/shell/quibbo-scientific "$@"
+echo "== Packages for building and running the program"
+bash scripts/install-deps.sh program
+
+# A second build on the same machine reuses what the first one compiled.
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+fi
+
+echo "== Configuring build/program"
+cmake --preset program >/dev/null
+echo "== Building quibbo-scientific"
+cmake --build --preset program -j "$(nproc)"
+echo "== Starting build/program/shell/quibbo-scientific"
+exec build/program/shell/quibbo-scientific "$@"

@@ -4,6 +4,7 @@
 #include "shell/CalculatorDoc.h"
 #include "shell/CalculatorForm.h"
 #include "shell/Faces.h"
+#include "shell/FrameHints.h"
 #include "shell/LockKeys.h"
 #include "shell/Profile.h"
 #include "shell/ProgramInfo.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -138,6 +140,7 @@ void CMainFrame::ApplyTopmost()
     {
         overrideWindowFlags(flags);
         pWindow->setFlags(flags);
+        RemoveResizeFromFrameHints(*this);
     }
     else
     {
@@ -151,6 +154,26 @@ void CMainFrame::UpdateCaption()
     // "[*]" would be taken for the modified-document mark.
     strTitle.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(strTitle);
+}
+
+// The native window exists by now and is not yet mapped, so window managers
+// find the hints in place when they take the window on.
+void CMainFrame::showEvent(QShowEvent* pEvent)
+{
+    QMainWindow::showEvent(pEvent);
+    if (!pEvent->spontaneous())
+        RemoveResizeFromFrameHints(*this);
+}
+
+// The window has one size, so there is nothing to maximise it to. Window
+// managers read that from its size hints, but a maximise request can still
+// come: Qt's own title bar on a native Wayland window offers the button. It is
+// turned down, and the window stays as it was.
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::WindowStateChange && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool CMainFrame::event(QEvent* pEvent)

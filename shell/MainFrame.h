@@ -68,6 +68,8 @@ public:
 protected:
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     CCalculatorEngine& Engine() const;

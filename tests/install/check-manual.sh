@@ -3,7 +3,7 @@
 #
 # The manual page says what the program itself says: every option of
 # `PROGRAM --help`, and every key name and menu command it lists, appears in
-# PAGE; and groff formats the page without a warning.
+# PAGE; and groff formats the page without a warning, at 80 columns too.
 set -uo pipefail
 # Key names such as * are words here, not patterns.
 set -f
@@ -61,6 +61,19 @@ if command -v groff >/dev/null; then
     [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
 else
     echo "note: groff is not installed; $page was not formatted"
+fi
+
+# As a reader sees it in an 80-column terminal: man formats the page without a
+# warning (a table wider than the line is one) and no line is wider.
+if command -v man >/dev/null; then
+    warnings=$(MANWIDTH=80 LC_ALL=C man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about $page at 80 columns: $warnings"
+    wide=$(MANWIDTH=80 LC_ALL=C man -l "$page" 2>/dev/null | awk 'length > 80 { print length " columns: " $0 }')
+    [ -z "$wide" ] || fail "$page has lines wider than 80 columns: $wide"
+elif [ "${CI:-}" = true ]; then
+    fail "man is not installed (Debian package man-db; scripts/install-deps.sh installs it)"
+else
+    echo "note: man is not installed; $page was not read at 80 columns"
 fi
 
 if [ "$failures" -ne 0 ]; then

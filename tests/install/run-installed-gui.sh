@@ -7,10 +7,16 @@
 #       waits in the event loop) and is still running a second later; asked
 #       to end with SIGTERM, it closes its window and ends with status 0.
 #   run-installed-gui.sh closes PREFIX CLOSE_REQUEST SOURCE_DIR
-#       On a virtual X server: the main window is mapped, gets the close
-#       request a desktop sends when its close button is clicked
-#       (CLOSE_REQUEST, a WM_DELETE_WINDOW message), and the program then
-#       ends by itself with status 0, leaving no settings file behind.
+#       On a virtual X server: the main window is mapped, with the class the
+#       installed desktop entry names and hints that fix its size
+#       (x-window-checks.sh), gets the close request a desktop sends when its
+#       close button is clicked (CLOSE_REQUEST, a WM_DELETE_WINDOW message),
+#       and the program then ends by itself with status 0, leaving no
+#       settings file behind.
+#   run-installed-gui.sh managed PREFIX SOURCE_DIR
+#       The same window under a window manager (openbox): the manager allows
+#       it neither to be maximised nor resized, and SIGTERM ends the program
+#       with status 0.
 #
 # Exit status 0 on success, 77 when a tool the check needs is missing (the
 # test is then reported as skipped), 1 on failure.
@@ -20,13 +26,21 @@ mode=$1
 prefix=$2
 program=$prefix/bin/quibbo-scientific
 [ -x "$program" ] || { echo "FAIL: $program is not installed" >&2; exit 1; }
+desktop_entry=$prefix/share/applications/com.example.QuibboScientific.desktop
+# shellcheck source=tests/install/x-window-checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/x-window-checks.sh"
 
 work=$(mktemp -d)
 pid=
+wm_pid=
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+    fi
+    if [ -n "$wm_pid" ]; then
+        kill -TERM "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
     fi
     if declare -F xvfb_stop >/dev/null; then
         xvfb_stop
@@ -99,10 +113,16 @@ starts)
     echo "quibbo-scientific came up on the offscreen platform and closed on SIGTERM"
     ;;
 
-closes)
-    close_request=$3
-    source_dir=$4
-    for tool in Xvfb xdotool; do
+closes | managed)
+    if [ "$mode" = closes ]; then
+        close_request=$3
+        source_dir=$4
+        tools=(Xvfb xdotool xprop xwininfo)
+    else
+        source_dir=$3
+        tools=(Xvfb xdotool xprop xwininfo openbox)
+    fi
+    for tool in "${tools[@]}"; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
             exit 77
@@ -112,6 +132,21 @@ closes)
     . "$source_dir/scripts/xvfb.sh"
     xvfb_start "${QUIBBO_TEST_DISPLAY:-60}" "$work"
     export DISPLAY=$xvfb_display
+
+    if [ "$mode" = managed ]; then
+        XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        # A window manager says it is running with this property on the root.
+        deadline=$((SECONDS + 30))
+        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+            if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+                echo "FAIL: openbox did not come up within 30 s" >&2
+                cat "$work/openbox.log" >&2
+                exit 1
+            fi
+            sleep 0.1
+        done
+    fi
 
     QT_QPA_PLATFORM=xcb "$program" >"$work/output" 2>&1 &
     pid=$!
@@ -123,6 +158,41 @@ closes)
         exit 1
     fi
     echo "main window $window: $(xdotool getwindowname "$window")"
+    faults=$(x_window_faults "$window" "$desktop_entry")
+    if [ -n "$faults" ]; then
+        echo "FAIL: what the window tells the window manager:" >&2
+        echo "$faults" >&2
+        exit 1
+    fi
+    echo "class $(sed -n 's/^StartupWMClass=//p' "$desktop_entry") as the desktop entry says; size fixed in the size and Motif hints"
+
+    if [ "$mode" = managed ]; then
+        # The manager lists what it lets the user do once it has taken the
+        # window on.
+        deadline=$((SECONDS + 30))
+        until actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) && [[ $actions == *_NET_WM_ACTION_CLOSE* ]]; do
+            if [ "$SECONDS" -ge "$deadline" ]; then
+                echo "FAIL: openbox listed no allowed actions for the window within 30 s" >&2
+                exit 1
+            fi
+            sleep 0.1
+        done
+        if grep -q -E '_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)' <<<"$actions"; then
+            echo "FAIL: openbox lets the window be maximised or resized: $actions" >&2
+            exit 1
+        fi
+        echo "openbox allows neither maximising nor resizing"
+        kill -TERM "$pid"
+        if ! wait_for_exit "$pid" 20; then
+            echo "FAIL: quibbo-scientific did not end on SIGTERM under openbox" >&2
+            exit 1
+        fi
+        pid=
+        show_output
+        [ "$exit_status" -eq 0 ] || { echo "FAIL: quibbo-scientific ended with status $exit_status" >&2; exit 1; }
+        exit 0
+    fi
+
     "$close_request" "$window"
     if ! wait_for_exit "$pid" 20; then
         echo "FAIL: quibbo-scientific still runs 20 s after its window was asked to close" >&2
@@ -144,7 +214,7 @@ closes)
     ;;
 
 *)
-    echo "usage: $0 starts PREFIX | closes PREFIX CLOSE_REQUEST SOURCE_DIR" >&2
+    echo "usage: $0 starts PREFIX | closes PREFIX CLOSE_REQUEST SOURCE_DIR | managed PREFIX SOURCE_DIR" >&2
     exit 1
     ;;
 esac

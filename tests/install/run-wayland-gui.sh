@@ -5,13 +5,16 @@
 #
 #   run-wayland-gui.sh xwayland PREFIX PROBE CLOSE_REQUEST
 #       A default start goes through Xwayland: its window is an X window,
-#       which gets the close request a desktop sends when its close button
-#       is clicked (CLOSE_REQUEST); a second start is ended with SIGTERM.
+#       with the desktop entry's class and hints that fix its size
+#       (x-window-checks.sh), which gets the close request a desktop sends
+#       when its close button is clicked (CLOSE_REQUEST); a second start is
+#       ended with SIGTERM.
 #   run-wayland-gui.sh native PREFIX PROBE CLOSE_REQUEST
 #       With QT_QPA_PLATFORM=wayland, and then with -platform wayland, the
 #       window is a native Wayland window (PROBE, a weston module, sees it
 #       mapped) and no X window shows; the compositor's close request ends
-#       the first start, SIGTERM the second.
+#       the first start, SIGTERM the second. A third start shows that the
+#       window gives the compositor a minimum size that is its maximum.
 #   run-wayland-gui.sh qtest PREFIX PROBE CLOSE_REQUEST -- TEST [ARG...]
 #       Runs a Qt Test program natively on Wayland; it must pass and the
 #       program under test print no warnings.
@@ -28,7 +31,10 @@ close_request=$4
 shift 4
 program=$prefix/bin/quibbo-scientific
 [ -x "$program" ] || { echo "FAIL: $program is not installed" >&2; exit 1; }
-for tool in weston xdotool; do
+desktop_entry=$prefix/share/applications/com.example.QuibboScientific.desktop
+# shellcheck source=tests/install/x-window-checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/x-window-checks.sh"
+for tool in weston xdotool xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -140,6 +146,8 @@ xwayland)
         [ -n "$window" ] || fail "no X window of quibbo-scientific was mapped on $DISPLAY within 30 s"
         wait_until mapped 30 || fail "weston saw no window mapped"
         echo "default start: X window $window on $DISPLAY, \"$(xdotool getwindowname "$window")\", mapped after $(map_time)"
+        faults=$(x_window_faults "$window" "$desktop_entry")
+        [ -z "$faults" ] || fail "what the X window tells weston's window manager: $faults"
         if [ "$ending" = close ]; then
             "$close_request" "$window" || fail "the close request could not be sent"
             end_program "the close request"
@@ -170,6 +178,22 @@ native)
             end_program "SIGTERM"
         fi
     done
+    # What the window asks of the compositor, from the client's protocol log
+    # (weston 10 keeps a native window's size limits to itself): a minimum
+    # size that is its maximum, so that it is neither resized nor maximised.
+    : >"$QUIBBO_PROBE_FILE"
+    WAYLAND_DEBUG=client "$program" -platform wayland >"$work/protocol" 2>&1 &
+    pid=$!
+    wait_until mapped 30 || fail "WAYLAND_DEBUG=client: no window within 30 s"
+    min=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_min_size(\([0-9]*\), \([0-9]*\)).*/\1x\2/p' "$work/protocol" | tail -n 1)
+    max=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_max_size(\([0-9]*\), \([0-9]*\)).*/\1x\2/p' "$work/protocol" | tail -n 1)
+    kill -TERM "$pid"
+    wait_for_exit "$pid" 20 || fail "quibbo-scientific still runs 20 s after SIGTERM"
+    pid=
+    if ! [[ $min =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || [ "$min" != "$max" ]; then
+        fail "the native window's size limits leave it resizable: minimum '$min', maximum '$max'"
+    fi
+    echo "native window: minimum size = maximum size = $min"
     ;;
 
 qtest)

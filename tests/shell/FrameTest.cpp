@@ -127,6 +127,13 @@ void FrameTest::windowCannotBeResizedOrMaximisedButMinimised()
     m_pFrame->resize(size / 2);
     QCOMPARE(m_pFrame->size(), size);
 
+    // A maximise request (Qt's title bar on native Wayland has the button)
+    // leaves the window as it was.
+    m_pFrame->showMaximized();
+    QTRY_VERIFY(!m_pFrame->isMaximized());
+    QVERIFY(m_pFrame->isVisible());
+    QCOMPARE(m_pFrame->size(), size);
+
     m_pFrame->showMinimized();
     QVERIFY(m_pFrame->isMinimized());
     m_pFrame->showNormal();
