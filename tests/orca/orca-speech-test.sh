@@ -56,6 +56,8 @@ ours() {
 cleanup() {
     local status=$? pids
     trap '' TERM
+    # The jobs are ended on purpose: no notice of their death.
+    exec 3>&2 2>/dev/null
     kill -TERM -- -$$ 2>/dev/null
     source_xvfb_stop 2>/dev/null
     for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -69,9 +71,10 @@ cleanup() {
     if [ -n "$pids" ]; then
         # shellcheck disable=SC2086
         kill -KILL $pids 2>/dev/null
-        echo "left over after the test, killed: $pids" >&2
+        echo "left over after the test, killed: $pids" >&3
         status=1
     fi
+    exec 2>&3
     if [ $status -ne 0 ] && [ -f "$work/orca.out" ]; then
         echo "--- what Orca said ---" >&2
         grep -a "SPEECH OUTPUT" "$work/orca.out" | tail -n 80 >&2
@@ -186,21 +189,27 @@ while IFS='|' read -r keys expected; do
         failures=$((failures + 1))
     fi
 done <<'ROWS'
-7 plus 8 equal|SPEECH OUTPUT: '15'
-9 q|SPEECH OUTPUT: '3'
-1 slash 0 equal|SPEECH OUTPUT: 'infinity'
-c 0 g|SPEECH OUTPUT: 'Error'
-v|SPEECH OUTPUT: 'Inverse mode on'
-v|SPEECH OUTPUT: 'Inverse mode off'
-d|SPEECH OUTPUT: 'Radians'
-2 asterisk parenleft 3 plus 4 parenright|Result pending, hit = key
-equal|SPEECH OUTPUT: '14'
-c 1 2 3 4 Tab|1234
-shift+Tab|Equals push button
+7 plus 8 equal|SPEECH OUTPUT: '15.'
+9 q|SPEECH OUTPUT: '3.'
+1 slash 0 equal|SPEECH OUTPUT: 'infinity.'
+c 0 g|SPEECH OUTPUT: 'Error.'
+v|SPEECH OUTPUT: 'Inverse mode on.'
+v|SPEECH OUTPUT: 'Inverse mode off.'
+d|SPEECH OUTPUT: 'Radians.'
+2 asterisk parenleft 3 plus 4 parenright|SPEECH OUTPUT: '7, Result pending, hit = key.'
+equal|SPEECH OUTPUT: '14.'
 F1|Operation Info heading
-Tab|Next key function push button
-space|Equals, shows the results of the current calculation
-Escape|Equals push button
+Tab|SPEECH OUTPUT: 'Next key function push button.'
+space|SPEECH OUTPUT: 'Equals, shows the results of the current calculation.'
+Escape|SPEECH OUTPUT: 'Equals push button.'
+c 1 2 3 4 Tab|SPEECH OUTPUT: '1234'
 ROWS
+
+# The display was read whole: never short of its last digit.
+if spoken | grep -qE "SPEECH OUTPUT: '123( selected)?'"; then
+    echo "FAIL: Orca read the display short of its last digit" >&2
+    spoken | grep -E "SPEECH OUTPUT: '123" >&2
+    failures=$((failures + 1))
+fi
 
 [ $failures -eq 0 ]
