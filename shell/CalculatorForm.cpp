@@ -80,16 +80,8 @@ void CCalculatorForm::FitFrameToForm()
     pFrame->resize(pFrame->size().boundedTo(pLayout->totalMinimumSize()));
 }
 
-void CCalculatorForm::OnResolution(int nPrecision)
-{
-    RunSpoken(0, [this, nPrecision] { m_view.OnResolution(nPrecision); });
-}
-
-void CCalculatorForm::Press(const KeyInfo& key)
-{
-    RunSpoken(key.nControl, [this, &key] { (m_view.*key.pfnHandler)(); });
-}
-
+// A key or command runs as usual; with a screen reader listening, what it
+// changed is gathered on the way and told at the end.
 template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action action)
 {
     if (!Announcer::Listening())
@@ -103,6 +95,16 @@ template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action act
     const QString strSpoken = Spoken(*m_change);
     m_change.reset();
     Announcer::Announce(this, strSpoken);
+}
+
+void CCalculatorForm::OnResolution(int nPrecision)
+{
+    RunSpoken(0, [this, nPrecision] { m_view.OnResolution(nPrecision); });
+}
+
+void CCalculatorForm::Press(const KeyInfo& key)
+{
+    RunSpoken(key.nControl, [this, &key] { (m_view.*key.pfnHandler)(); });
 }
 
 namespace
