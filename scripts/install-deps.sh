@@ -28,6 +28,8 @@ packages=(
     ccache
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     g++-mingw-w64-x86-64-posix googletest wine64
+    # the screen-reader test: Orca, a window manager for the focus, speech
+    orca openbox speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 at-spi2-core
 )
 
 case ${1:-all} in

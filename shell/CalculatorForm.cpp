@@ -1,10 +1,13 @@
 #include "shell/CalculatorForm.h"
 
+#include "engine/CalculatorEngine.h"
 #include "keypad/KeyTable.h"
+#include "shell/Announcer.h"
 #include "shell/DialogUnits.h"
 #include "shell/FormDisplay.h"
 #include "shell/FormFont.h"
 #include "shell/KeyButton.h"
+#include "shell/SpokenText.h"
 #include "shell/StatusLine.h"
 
 #include <QApplication>
@@ -15,7 +18,7 @@
 #include <algorithm>
 
 CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusLine, QWidget* pParent)
-    : QWidget(pParent), m_statusLine(statusLine), m_view(engine, *this)
+    : QWidget(pParent), m_engine(engine), m_statusLine(statusLine), m_view(engine, *this)
 {
     setObjectName(QStringLiteral("form"));
     setFont(FormFont());
@@ -77,7 +80,95 @@ void CCalculatorForm::FitFrameToForm()
     pFrame->resize(pFrame->size().boundedTo(pLayout->totalMinimumSize()));
 }
 
-void CCalculatorForm::Press(const KeyInfo& key) { (m_view.*key.pfnHandler)(); }
+// A key or command runs as usual; with a screen reader listening, what it
+// changed is gathered on the way and told at the end.
+template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action action)
+{
+    if (!Announcer::Listening())
+    {
+        action();
+        return;
+    }
+    m_change = Change{
+        nControl, false, m_pDisplay->text(), m_statusLine.GetPaneText0(), m_engine.m_bInverse, m_engine.m_nAngleMode};
+    action();
+    const QString strSpoken = Spoken(*m_change);
+    m_change.reset();
+    Announcer::Announce(this, strSpoken);
+}
+
+void CCalculatorForm::OnResolution(int nPrecision)
+{
+    RunSpoken(0, [this, nPrecision] { m_view.OnResolution(nPrecision); });
+}
+
+void CCalculatorForm::Press(const KeyInfo& key)
+{
+    RunSpoken(key.nControl, [this, &key] { (m_view.*key.pfnHandler)(); });
+}
+
+namespace
+{
+// The keys that type the number: the screen reader echoes them itself.
+bool TypesTheNumber(int nControl)
+{
+    using namespace Control;
+    switch (nControl)
+    {
+    case n0:
+    case n1:
+    case n2:
+    case n3:
+    case n4:
+    case n5:
+    case n6:
+    case n7:
+    case n8:
+    case n9:
+    case nPoint:
+    case nSign:
+    case nBackspace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The keys that show the value on display again when they have nothing to
+// work out: only a new value is news.
+bool ShowsNewValuesOnly(int nControl)
+{
+    using namespace Control;
+    return nControl == nPlus || nControl == nMinus || nControl == nTimes || nControl == nDivide || nControl == nOpen;
+}
+} // namespace
+
+// One sentence for the key: the value it computed (or stored), the mode it
+// switched, the new status message.
+QString CCalculatorForm::Spoken(const Change& change) const
+{
+    QString strValue;
+    if (change.nControl == Control::nMS)
+        strValue = CSpokenText::Stored(m_pDisplay->text());
+    else if (change.bDisplayComputed
+             && !(ShowsNewValuesOnly(change.nControl) && m_pDisplay->text() == change.strDisplay))
+        strValue = CSpokenText::Display(m_pDisplay->text());
+    QStringList parts;
+    if ((m_engine.m_bInverse == 1) != (change.bInverse == 1))
+        parts << CSpokenText::InverseMode(m_engine.m_bInverse == 1);
+    if ((m_engine.m_nAngleMode == 0) != (change.nAngleMode == 0))
+        parts << CSpokenText::AngleUnit(m_engine.m_nAngleMode == 0);
+    const QString strStatus = m_statusLine.GetPaneText0();
+    QString strStatusSpoken;
+    if (strStatus != change.strStatus && !strStatus.isEmpty())
+        strStatusSpoken = CSpokenText::Status(strStatus);
+    // "Subresult = 8" says the 8 already.
+    if (!strValue.isEmpty() && !strStatusSpoken.endsWith(u' ' + strValue))
+        parts.prepend(strValue);
+    if (!strStatusSpoken.isEmpty())
+        parts << strStatusSpoken;
+    return parts.join(QStringLiteral(", "));
+}
 
 CKeyButton* CCalculatorForm::Key(int nControl) const
 {
@@ -89,6 +180,8 @@ CKeyButton* CCalculatorForm::Key(int nControl) const
 void CCalculatorForm::ShowDisplayText(const std::string& strText)
 {
     m_pDisplay->SetText(QString::fromStdString(strText));
+    if (m_change && !TypesTheNumber(m_change->nControl))
+        m_change->bDisplayComputed = true;
 }
 
 std::string CCalculatorForm::GetDisplayText() const { return m_pDisplay->text().toStdString(); }

@@ -4,8 +4,10 @@
 #include "keypad/WindowSystem.h"
 #include "shell/AcceleratorTable.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class CCalculatorEngine;
@@ -35,6 +37,8 @@ public:
     void OnShowAcceleratorKeys();
     // The check mark of that menu item.
     bool AcceleratorsShown() const { return m_view.m_bHideAccelerators == 0; }
+    // Settings, Resolution.
+    void OnResolution(int nPrecision);
 
     // IWindowSystem
     std::string GetDisplayText() const override;
@@ -54,12 +58,32 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    // What a key or command changed that a listener should hear of.
+    struct Change
+    {
+        // The key pressed; 0 for a menu command.
+        int nControl;
+        // The program put a text it worked out into the display.
+        bool bDisplayComputed;
+        QString strDisplay;
+        QString strStatus;
+        int bInverse;
+        int nAngleMode;
+    };
+
     void Press(const KeyInfo& key);
+    // Runs a key's handler or a command, then tells the screen reader, if
+    // one listens, what it computed or switched.
+    template <class Action> void RunSpoken(int nControl, Action action);
+    QString Spoken(const Change& change) const;
     void FitFrameToForm();
 
+    CCalculatorEngine& m_engine;
     IStatusLine& m_statusLine;
     CCalculatorView m_view;
     CAcceleratorTable m_accelerators;
     CFormDisplay* m_pDisplay = nullptr;
     std::vector<CKeyButton*> m_keys;
+    // Set while a key or command runs with a screen reader listening.
+    std::optional<Change> m_change;
 };

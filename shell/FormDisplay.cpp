@@ -2,6 +2,7 @@
 
 #include "keypad/CalculatorView.h"
 #include "keypad/DisplayLimit.h"
+#include "shell/DisplayAccessible.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 
 CFormDisplay::CFormDisplay(CCalculatorView& view, QWidget* pParent) : QLineEdit(pParent), m_view(view)
 {
+    DisplayAccessible::Install();
     setObjectName(QStringLiteral("display"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(true);

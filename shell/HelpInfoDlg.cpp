@@ -1,9 +1,12 @@
 #include "shell/HelpInfoDlg.h"
 
+#include "shell/Announcer.h"
 #include "shell/DialogTemplate.h"
 #include "shell/Faces.h"
 #include "shell/HelpKeyFunctions.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -13,10 +16,11 @@ namespace
 {
 constexpr int IDC_KEY_FACE = 1041;
 constexpr int IDC_KEY_TEXT = 1042;
+constexpr const char* pszOperationInfo = "Operation Info:";
 
 constexpr DialogControl helpInfoControls[] = {
     {IDC_CANCEL, DialogControlKind::PushButton, 177, 7, 50, 14, "Cancel"},
-    {IDC_STATIC, DialogControlKind::Static, 11, 19, 48, 8, "Operation Info:"},
+    {IDC_STATIC, DialogControlKind::Static, 11, 19, 48, 8, pszOperationInfo},
     {IDC_STATIC, DialogControlKind::Static, 11, 30, 152, 17,
      "To Backspace press <-- calculator key or use Backspace keyboard key."},
     {IDC_STATIC, DialogControlKind::Static, 11, 49, 162, 18,
@@ -52,7 +56,25 @@ CHelpInfoDlg::CHelpInfoDlg(QWidget* pParent)
       m_nKeyFace(0)
 {
     connect(m_btnKeyFace, &QPushButton::clicked, this, &CHelpInfoDlg::OnKeyFaceButton);
+    MakeReadable();
     OnInitDialog();
+}
+
+// For a screen reader: the button shows only a key's face, so its name says
+// what pressing it does and its description is the heading of its group,
+// which it is not inside of. The short heading at the top is named as one,
+// since screen readers pass over labels of one or two words when they read a
+// dialog out. The key text is read out whole at each press; reached with Tab
+// it would be read one wrapped line only, so it takes the focus by click only.
+void CHelpInfoDlg::MakeReadable()
+{
+    m_btnKeyFace->setAccessibleName(tr("Next key function"));
+    for (QGroupBox* pGroupBox : findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+        m_btnKeyFace->setAccessibleDescription(pGroupBox->title().trimmed());
+    for (QLabel* pLabel : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (pLabel->text() == QLatin1String(pszOperationInfo))
+            pLabel->setAccessibleName(tr("Operation Info heading"));
+    m_editKeyText->setFocusPolicy(Qt::ClickFocus);
 }
 
 void CHelpInfoDlg::OnInitDialog()
@@ -71,6 +93,9 @@ void CHelpInfoDlg::OnKeyFaceButton()
     m_strKeyText = QString::fromLatin1(keyFunction.Text());
     SetKeyFace(keyFunction.nIcon);
     m_editKeyText->setPlainText(m_strKeyText);
+    // The text changes beside the button that keeps the focus: it is read out
+    // whole, every line of it.
+    Announcer::Announce(this, m_strKeyText);
 }
 
 void CHelpInfoDlg::SetKeyFace(int nIcon)

@@ -30,6 +30,7 @@ public:
     int m_nKeyFace;
 
 private:
+    void MakeReadable();
     void OnInitDialog();
     void SetKeyFace(int nIcon);
 };

@@ -12,7 +12,7 @@
 
 void CMainFrame::OnResolution(int nPrecision)
 {
-    m_pForm->View().OnResolution(nPrecision);
+    m_pForm->OnResolution(nPrecision);
     m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), Engine().m_nPrecision);
     m_pForm->update();
 }
