@@ -135,7 +135,7 @@ struct FaceLayout
     double dCapHeight = 0.0;
     double dUnderlinePos = 1.0;
     double dLineWidth = 1.0;
-    QRectF outline; // the outlines' bounds, before the rasteriser's snapping
+    QRectF outline; // where the ink may fall: glyph boxes and strokes
 };
 
 class CFaceBuilder
@@ -181,9 +181,8 @@ private:
     double AddText(const Element& element, const QFont& font, const QFontMetricsF& metrics, double x, double y)
     {
         m_layout.runs.push_back({element.strText, font, QPointF(x, y)});
-        QPainterPath outline;
-        outline.addText(QPointF(x, y), font, element.strText);
-        m_layout.outline |= outline.boundingRect();
+        // The glyphs' own boxes cover every pixel the text draws at its origin.
+        m_layout.outline |= metrics.boundingRect(element.strText).translated(x, y);
         if (element.nUnderline >= 0)
         {
             const double dLeft = x + metrics.horizontalAdvance(element.strText.left(element.nUnderline));
