@@ -97,9 +97,13 @@ struct FaceFonts
     {
     }
 
+    // The form's font under the name of the family it resolved to: a
+    // generic name would be resolved again for each script a face uses (the
+    // Greek of pi), a slow search of the system's fonts.
     static QFont SizedFont(int nPixels)
     {
         QFont font = FormFont();
+        font.setFamily(QFontInfo(font).family());
         font.setPixelSize(nPixels);
         return font;
     }
@@ -296,10 +300,25 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
         DrawGlyphs(painter, layout, Qt::black);
     }
     FaceInk ink;
+    int nLeft = glyphs.width();
+    int nRight = -1;
+    int nTop = glyphs.height();
+    int nBottom = -1;
     for (int y = 0; y < glyphs.height(); ++y)
+    {
+        const auto* pRow = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
         for (int x = 0; x < glyphs.width(); ++x)
-            if (qAlpha(glyphs.pixel(x, y)) > 0)
-                ink.glyphs |= QRect(x - origin.x(), y - origin.y(), 1, 1);
+        {
+            if (qAlpha(pRow[x]) == 0)
+                continue;
+            nLeft = std::min(nLeft, x);
+            nRight = std::max(nRight, x);
+            nTop = std::min(nTop, y);
+            nBottom = std::max(nBottom, y);
+        }
+    }
+    if (nRight >= 0)
+        ink.glyphs = QRect(QPoint(nLeft, nTop) - origin, QPoint(nRight, nBottom) - origin);
     for (const Mark& mark : layout.marks)
         ink.underlines.push_back(UnderlineBelow(glyphs, origin, mark, layout, dScale));
     return ink;
