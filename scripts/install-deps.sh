@@ -13,7 +13,7 @@ packages=(
     fonts-dejavu-core locales
     desktop-file-utils appstream librsvg2-bin imagemagick
     dpkg-dev file
-    ccache
+    ccache valgrind
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     g++-mingw-w64-x86-64-posix googletest wine64
 )
