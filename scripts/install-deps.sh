@@ -25,7 +25,7 @@ packages=(
     locales
     desktop-file-utils appstream imagemagick
     dpkg-dev file man-db
-    ccache
+    ccache valgrind
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     g++-mingw-w64-x86-64-posix googletest wine64
     # the screen-reader test: Orca, a window manager for the focus, speech

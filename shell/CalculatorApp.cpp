@@ -3,7 +3,10 @@
 #include "shell/AboutDlg.h"
 #include "shell/CalculatorDoc.h"
 #include "shell/CalculatorForm.h"
+#include "shell/FormFont.h"
 #include "shell/MainFrame.h"
+
+#include <QApplication>
 
 CCalculatorApp::CCalculatorApp(IProfile& profile) : m_profile(profile) {}
 
@@ -15,6 +18,9 @@ CCalculatorApp::~CCalculatorApp()
 
 bool CCalculatorApp::InitInstance()
 {
+    // The menus and the status bar speak in the form's font as well: one
+    // font to find and load before the window shows, not two.
+    QApplication::setFont(FormFont());
     // The document creates the engine and reads the precedence and precision
     // settings before any window exists; the frame reads "Topmost".
     m_pDoc = std::make_unique<CCalculatorDoc>(m_profile);

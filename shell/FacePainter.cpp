@@ -97,9 +97,13 @@ struct FaceFonts
     {
     }
 
+    // The form's font under the name of the family it resolved to: a
+    // generic name would be resolved again for each script a face uses (the
+    // Greek of pi), a slow search of the system's fonts.
     static QFont SizedFont(int nPixels)
     {
         QFont font = FormFont();
+        font.setFamily(QFontInfo(font).family());
         font.setPixelSize(nPixels);
         return font;
     }
@@ -135,7 +139,7 @@ struct FaceLayout
     double dCapHeight = 0.0;
     double dUnderlinePos = 1.0;
     double dLineWidth = 1.0;
-    QRectF outline; // the outlines' bounds, before the rasteriser's snapping
+    QRectF outline; // where the ink may fall: glyph boxes and strokes
 };
 
 class CFaceBuilder
@@ -181,9 +185,8 @@ private:
     double AddText(const Element& element, const QFont& font, const QFontMetricsF& metrics, double x, double y)
     {
         m_layout.runs.push_back({element.strText, font, QPointF(x, y)});
-        QPainterPath outline;
-        outline.addText(QPointF(x, y), font, element.strText);
-        m_layout.outline |= outline.boundingRect();
+        // The glyphs' own boxes cover every pixel the text draws at its origin.
+        m_layout.outline |= metrics.boundingRect(element.strText).translated(x, y);
         if (element.nUnderline >= 0)
         {
             const double dLeft = x + metrics.horizontalAdvance(element.strText.left(element.nUnderline));
@@ -297,10 +300,25 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
         DrawGlyphs(painter, layout, Qt::black);
     }
     FaceInk ink;
+    int nLeft = glyphs.width();
+    int nRight = -1;
+    int nTop = glyphs.height();
+    int nBottom = -1;
     for (int y = 0; y < glyphs.height(); ++y)
+    {
+        const auto* pRow = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
         for (int x = 0; x < glyphs.width(); ++x)
-            if (qAlpha(glyphs.pixel(x, y)) > 0)
-                ink.glyphs |= QRect(x - origin.x(), y - origin.y(), 1, 1);
+        {
+            if (qAlpha(pRow[x]) == 0)
+                continue;
+            nLeft = std::min(nLeft, x);
+            nRight = std::max(nRight, x);
+            nTop = std::min(nTop, y);
+            nBottom = std::max(nBottom, y);
+        }
+    }
+    if (nRight >= 0)
+        ink.glyphs = QRect(QPoint(nLeft, nTop) - origin, QPoint(nRight, nBottom) - origin);
     for (const Mark& mark : layout.marks)
         ink.underlines.push_back(UnderlineBelow(glyphs, origin, mark, layout, dScale));
     return ink;

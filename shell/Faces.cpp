@@ -9,13 +9,19 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
+#if defined(QUIBBO_ICON_FROM_SVG)
 #include <QSvgRenderer>
+#else
+#include <QImageReader>
+#endif
 
 #include <algorithm>
 
+#if defined(QUIBBO_ICON_FROM_SVG)
 // The resources live in the static shell library, whose registration the
 // linker keeps only when something names it.
 static void RegisterResources() { Q_INIT_RESOURCE(quibbo); }
+#endif
 
 namespace
 {
@@ -192,6 +198,11 @@ private:
     const FaceInfo& m_face;
 };
 
+// The sizes a window system asks for; without them it would ask for every
+// size it might use, up to 128 pixels, when the icon is set.
+const QList<QSize> s_applicationIconSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+
+#if defined(QUIBBO_ICON_FROM_SVG)
 // The application icon is the SVG the desktop integration installs as well.
 class CApplicationIconEngine final : public QIconEngine
 {
@@ -201,12 +212,7 @@ public:
         Renderer().render(pPainter, rect);
     }
 
-    // The sizes a window system asks for; without them it would render every
-    // size it might use, up to 128 pixels, when the icon is set.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return s_applicationIconSizes; }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -230,6 +236,48 @@ private:
         return *pRenderer;
     }
 };
+#else
+// The application icon as the build renders the installed SVG, at the sizes
+// desktops use (":/icons/sizes/N.png"), so that no SVG renderer is loaded to
+// show it. A size in between is the next larger picture scaled down; only a
+// size beyond the largest is scaled up. Pictures are read when asked for, not
+// kept.
+class CApplicationIconEngine final : public QIconEngine
+{
+public:
+    void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        pPainter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return s_applicationIconSizes; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        const QString strKey = QStringLiteral("quibbo-application-icon-%1x%2").arg(size.width()).arg(size.height());
+        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(rect, Picture(std::max(size.width(), size.height())));
+        });
+    }
+
+    QIconEngine* clone() const override { return new CApplicationIconEngine; }
+    QString key() const override { return QStringLiteral("quibbo-application-icon"); }
+
+private:
+    static QImage Picture(int nSize)
+    {
+        // The sizes the build renders (shell/CMakeLists.txt), smallest first.
+        static const int renderedSizes[] = {QUIBBO_ICON_SIZES};
+        const int* pSize = std::find_if(std::begin(renderedSizes), std::end(renderedSizes),
+                                        [nSize](int nRendered) { return nRendered >= nSize; });
+        const int nPicture = pSize == std::end(renderedSizes) ? renderedSizes[std::size(renderedSizes) - 1] : *pSize;
+        return QImageReader(QStringLiteral(":/icons/sizes/%1.png").arg(nPicture)).read();
+    }
+};
+#endif
 } // namespace
 
 QIcon FaceIcon(int nIcon)

@@ -2,14 +2,12 @@
 
 #include "shell/CalculatorDoc.h"
 #include "shell/CalculatorForm.h"
+#include "shell/PrintJob.h"
 #include "shell/ProgramInfo.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 // The document commands work on a document that stores nothing: a new or
 // opened document only starts the form afresh, a save writes an empty file.
@@ -82,15 +80,4 @@ void CMainFrame::SaveAs()
         ReportFailure(this, strPathName, QStringLiteral("Failed to save document."));
 }
 
-// The view draws nothing on paper: the job has one empty page.
-void CMainFrame::OnFilePrint()
-{
-    QPrinter printer;
-    QPrintDialog dlg(&printer, this);
-    dlg.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    QPainter painter;
-    if (painter.begin(&printer))
-        painter.end();
-}
+void CMainFrame::OnFilePrint() { PrintEmptyPage(this); }

@@ -1,11 +1,12 @@
 #include "shell/LockKeys.h"
 
 #if defined(QUIBBO_HAVE_XKB)
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/XKBlib.h>
+#include <xcb/xcb.h>
 #elif defined(Q_OS_WIN)
 #include "shell/WindowsLockKeys.h"
 
@@ -15,21 +16,24 @@
 
 #if defined(QUIBBO_HAVE_XKB)
 
-// A connection of our own to the X server, on which the server reports every
-// change of the keyboard's indicators. Qt's own connection is left alone.
-struct CLockKeys::Source
+// Qt's own connection to the X server, asked through its Xlib side, which
+// shares it: the server reports every change of the keyboard's indicators
+// there, and the reports reach this filter before Qt, which ignores them.
+struct CLockKeys::Source final : public QAbstractNativeEventFilter
 {
+    CLockKeys* pOwner = nullptr;
     Display* pDisplay = nullptr;
+    int nXkbEventBase = 0;
     Atom atomCaps = None;
     Atom atomNum = None;
     Atom atomScroll = None;
-    std::unique_ptr<QSocketNotifier> pNotifier;
 
-    ~Source()
+    explicit Source(CLockKeys* pLockKeys) : pOwner(pLockKeys) {}
+
+    ~Source() override
     {
-        pNotifier.reset();
         if (pDisplay)
-            XCloseDisplay(pDisplay);
+            QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     bool Open()
@@ -37,17 +41,25 @@ struct CLockKeys::Source
         auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         if (!pX11 || !pX11->display())
             return false;
+        Display* pQtDisplay = pX11->display();
+        int nOpcode = 0;
+        int nErrorBase = 0;
         int nMajor = XkbMajorVersion;
         int nMinor = XkbMinorVersion;
-        int nError = 0;
-        pDisplay = XkbOpenDisplay(DisplayString(pX11->display()), nullptr, nullptr, &nMajor, &nMinor, &nError);
-        if (!pDisplay)
+        if (!XkbQueryExtension(pQtDisplay, &nOpcode, &nXkbEventBase, &nErrorBase, &nMajor, &nMinor))
             return false;
-        atomCaps = XInternAtom(pDisplay, "Caps Lock", False);
-        atomNum = XInternAtom(pDisplay, "Num Lock", False);
-        atomScroll = XInternAtom(pDisplay, "Scroll Lock", False);
-        XkbSelectEvents(pDisplay, XkbUseCoreKbd, XkbIndicatorStateNotifyMask, XkbIndicatorStateNotifyMask);
-        XFlush(pDisplay);
+        char* names[] = {const_cast<char*>("Caps Lock"), const_cast<char*>("Num Lock"),
+                         const_cast<char*>("Scroll Lock")};
+        Atom atoms[3] = {None, None, None};
+        XInternAtoms(pQtDisplay, names, 3, False, atoms);
+        atomCaps = atoms[0];
+        atomNum = atoms[1];
+        atomScroll = atoms[2];
+        // Only this one kind of report: the selections Qt made stay as they are.
+        XkbSelectEvents(pQtDisplay, XkbUseCoreKbd, XkbIndicatorStateNotifyMask, XkbIndicatorStateNotifyMask);
+        XFlush(pQtDisplay);
+        pDisplay = pQtDisplay;
+        QCoreApplication::instance()->installNativeEventFilter(this);
         return true;
     }
 
@@ -59,26 +71,23 @@ struct CLockKeys::Source
         return bOn != False;
     }
 
-    // Takes the server's notifications off the connection; they only say
-    // that something changed.
-    void Drain()
+    // An XKB report names its kind in the byte after the event code.
+    bool nativeEventFilter(const QByteArray& eventType, void* pMessage, qintptr*) override
     {
-        while (XPending(pDisplay) > 0)
-        {
-            XEvent event;
-            XNextEvent(pDisplay, &event);
-        }
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* pEvent = static_cast<const xcb_generic_event_t*>(pMessage);
+        if ((pEvent->response_type & 0x7f) == nXkbEventBase && pEvent->pad0 == XkbIndicatorStateNotify)
+            pOwner->Refresh();
+        return false;
     }
 };
 
 CLockKeys::CLockKeys(QObject* pParent) : QObject(pParent)
 {
-    auto pSource = std::make_unique<Source>();
+    auto pSource = std::make_unique<Source>(this);
     if (QGuiApplication::platformName() == QLatin1String("xcb") && pSource->Open())
     {
-        pSource->pNotifier =
-            std::make_unique<QSocketNotifier>(ConnectionNumber(pSource->pDisplay), QSocketNotifier::Read);
-        connect(pSource->pNotifier.get(), &QSocketNotifier::activated, this, &CLockKeys::Refresh);
         m_pSource = std::move(pSource);
         Refresh();
     }
@@ -86,18 +95,9 @@ CLockKeys::CLockKeys(QObject* pParent) : QObject(pParent)
 
 void CLockKeys::Refresh()
 {
-    bool bCaps = false;
-    bool bNum = false;
-    bool bScroll = false;
-    // Reading the states may queue further notifications without waking the
-    // socket notifier, so read until none is left.
-    do
-    {
-        m_pSource->Drain();
-        bCaps = m_pSource->Indicator(m_pSource->atomCaps);
-        bNum = m_pSource->Indicator(m_pSource->atomNum);
-        bScroll = m_pSource->Indicator(m_pSource->atomScroll);
-    } while (XEventsQueued(m_pSource->pDisplay, QueuedAlready) > 0);
+    const bool bCaps = m_pSource->Indicator(m_pSource->atomCaps);
+    const bool bNum = m_pSource->Indicator(m_pSource->atomNum);
+    const bool bScroll = m_pSource->Indicator(m_pSource->atomScroll);
     if (bCaps == m_bCapsLock && bNum == m_bNumLock && bScroll == m_bScrollLock)
         return;
     m_bCapsLock = bCaps;

@@ -73,9 +73,9 @@ void CMainFrame::CreateStatusBar()
     SetPaneText0(QStringLiteral("Ready"));
 }
 
-// The window icon and the lock-key watcher cost a few milliseconds (an SVG
-// rendered at several sizes, a second connection to the X server); neither
-// is needed to show the keypad, so they wait until it has been painted once.
+// The window icon and the lock-key watcher cost time (pictures decoded at
+// several sizes, requests to the X server); neither is needed to show the
+// keypad, so they wait until it has been painted once.
 void CMainFrame::FinishStartUp()
 {
     setWindowIcon(FaceIcon(128));

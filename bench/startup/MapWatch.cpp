@@ -2,8 +2,11 @@
 // to its first top-level window being mapped, and how much memory it holds
 // one second later:
 //
-//   map_ms=27.4 rss_kb=41232 size=284x297 cpu_ms=24.1 runq_ms=1.2
+//   map_ms=27.4 rss_kb=41232 anon_kb=9120 dirty_kb=3610 size=284x297 cpu_ms=24.1 runq_ms=1.2
 //
+// rss_kb is the resident set, anon_kb its anonymous part (heap, stacks, what
+// the program wrote to), dirty_kb the private dirty pages: the memory that no
+// other program shares and that only the program's end gives back.
 // size is the mapped window's, without any frame a window manager adds;
 // cpu_ms is the time the program's threads ran on a CPU from exec to the map
 // and runq_ms the time they were ready but waited for one (from
@@ -229,14 +232,30 @@ CpuTimes ReadCpuTimes(pid_t pid)
     return times;
 }
 
-// VmRSS of /proc/PID/status, in kB; -1 when it cannot be read.
-long ResidentKb(pid_t pid)
+// A field of a /proc/PID file of "Name:   123 kB" lines, in kB; -1 when it
+// cannot be read.
+long ProcKb(pid_t pid, const char* pszFile, const std::string& strField)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string strLine; std::getline(status, strLine);)
-        if (strLine.rfind("VmRSS:", 0) == 0)
-            return std::strtol(strLine.c_str() + 6, nullptr, 10);
+    std::ifstream file("/proc/" + std::to_string(pid) + "/" + pszFile);
+    for (std::string strLine; std::getline(file, strLine);)
+        if (strLine.rfind(strField + ":", 0) == 0)
+            return std::strtol(strLine.c_str() + strField.size() + 1, nullptr, 10);
     return -1;
+}
+
+struct Memory
+{
+    long nResidentKb = -1;
+    long nAnonymousKb = -1;
+    long nPrivateDirtyKb = -1;
+
+    bool Known() const { return nResidentKb >= 0 && nAnonymousKb >= 0 && nPrivateDirtyKb >= 0; }
+};
+
+Memory ReadMemory(pid_t pid)
+{
+    return {ProcKb(pid, "status", "VmRSS"), ProcKb(pid, "status", "RssAnon"),
+            ProcKb(pid, "smaps_rollup", "Private_Dirty")};
 }
 } // namespace
 
@@ -306,12 +325,13 @@ int main(int argc, char* argv[])
         waitpid(launch.pid, nullptr, 0);
         return Fail("the program ended within a second of mapping its window");
     }
-    const long nResidentKb = ResidentKb(launch.pid);
+    const Memory memory = ReadMemory(launch.pid);
     Terminate(launch.pid, nPidFd);
     close(nPidFd);
-    if (nResidentKb < 0)
+    if (!memory.Known())
         return Fail("cannot read the program's resident memory");
-    std::printf("map_ms=%.2f rss_kb=%ld size=%ux%u cpu_ms=%.2f runq_ms=%.2f\n", dMappedMs - launch.dExecMs, nResidentKb,
-                nWidth, nHeight, cpu.dRunMs, cpu.dWaitMs);
+    std::printf("map_ms=%.2f rss_kb=%ld anon_kb=%ld dirty_kb=%ld size=%ux%u cpu_ms=%.2f runq_ms=%.2f\n",
+                dMappedMs - launch.dExecMs, memory.nResidentKb, memory.nAnonymousKb, memory.nPrivateDirtyKb, nWidth,
+                nHeight, cpu.dRunMs, cpu.dWaitMs);
     return 0;
 }

@@ -235,6 +235,7 @@ private slots:
     void faceColoursReadAndDifferOnLightAndDarkButtons_data();
     void faceColoursReadAndDifferOnLightAndDarkButtons();
     void facesAreDrawnAtDevicePixelsAndReused();
+    void applicationIconAtEverySize();
 };
 
 void FormFacesTest::startingFacesAfterInitialUpdate()
@@ -540,6 +541,27 @@ void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()
     // Drawn once: a second request, even through another icon of the same
     // face, is the same pixmap.
     QCOMPARE(FaceIcon(151).pixmap(faceSize).cacheKey(), face.pixmap(faceSize).cacheKey());
+}
+
+// The window icon comes at whatever size is asked for, from a picture at
+// least that large where there is one: a large icon is no small one blown up.
+void FormFacesTest::applicationIconAtEverySize()
+{
+    QIcon icon = FaceIcon(128);
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+    for (const int nSize : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256, 512})
+    {
+        const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(nSize, nSize));
+        // The calculator's body fills most of the square.
+        const Ink ink(image);
+        QVERIFY2(ink.nOpaque * 3 > nSize * nSize,
+                 qPrintable(QStringLiteral("%1: %2 opaque").arg(nSize).arg(ink.nOpaque)));
+    }
+    const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
+    const QImage enlarged = icon.pixmap(QSize(64, 64), 1.0).toImage().scaled(256, 256);
+    QVERIFY(large.convertToFormat(QImage::Format_ARGB32) != enlarged.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(FormFacesTest)
