@@ -37,6 +37,10 @@ QString TranslationLanguage(const QStringList& uiLanguages)
 
 QString InstallTranslators()
 {
+    // The C locale means English, whatever LANGUAGE lists, as it does for
+    // every other program on the system.
+    if (QLocale::system().language() == QLocale::C)
+        return QString();
     const QString strLanguage = TranslationLanguage(QLocale::system().uiLanguages());
     if (strLanguage.isEmpty())
         return strLanguage;

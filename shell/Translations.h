@@ -6,7 +6,8 @@
 // The desktop program speaks the first language of the user's list
 // (QLocale::system().uiLanguages(), read from LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG) that is either English or one it has a translation of. English
-// is what the sources say, so for it nothing is loaded at all.
+// is what the sources say, so for it nothing is loaded at all; so is the C
+// locale, whatever LANGUAGE says.
 
 // The language code ("de", "fr") to load for that list; empty for English,
 // and for a list with neither English nor a translated language in it.
