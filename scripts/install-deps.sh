@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
     xvfb xauth xdotool x11-utils
     fonts-dejavu-core locales
