@@ -552,15 +552,15 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Set display resolution to 2</source>
-        <translation>Zeigt Ergebnisse mit 2 Nachkommastellen</translation>
+        <translation>2 Nachkommastellen anzeigen</translation>
     </message>
     <message>
         <source>Set display resolution to 4</source>
-        <translation>Zeigt Ergebnisse mit 4 Nachkommastellen</translation>
+        <translation>4 Nachkommastellen anzeigen</translation>
     </message>
     <message>
         <source>Set display resolution to 6</source>
-        <translation>Zeigt Ergebnisse mit 6 Nachkommastellen</translation>
+        <translation>6 Nachkommastellen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Max (up to 14)</source>
@@ -568,7 +568,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Höchste Genauigkeit, bis zu 14 Nachkommastellen</translation>
+        <translation>Bis zu 14 Nachkommastellen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -580,7 +580,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Hält das Fenster über allen anderen</translation>
+        <translation>Fenster immer im Vordergrund halten</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>
@@ -588,7 +588,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Sets operation order of precedence on</source>
-        <translation>Rechnet Punkt vor Strich: * und / vor + und -</translation>
+        <translation>Punkt vor Strich rechnen</translation>
     </message>
     <message>
         <source>&amp;About Quibbo Scientific</source>
@@ -612,7 +612,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Activates Keyboard Interface</source>
-        <translation>Blendet die Tastenkürzel auf den Tasten ein</translation>
+        <translation>Tastenkürzel auf den Tasten zeigen</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -552,15 +552,15 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Set display resolution to 2</source>
-        <translation>Affiche les résultats avec 2 décimales</translation>
+        <translation>Afficher 2 décimales</translation>
     </message>
     <message>
         <source>Set display resolution to 4</source>
-        <translation>Affiche les résultats avec 4 décimales</translation>
+        <translation>Afficher 4 décimales</translation>
     </message>
     <message>
         <source>Set display resolution to 6</source>
-        <translation>Affiche les résultats avec 6 décimales</translation>
+        <translation>Afficher 6 décimales</translation>
     </message>
     <message>
         <source>&amp;Max (up to 14)</source>
@@ -568,7 +568,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Précision maximale, jusqu’à 14 décimales</translation>
+        <translation>Afficher jusqu’à 14 décimales</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -580,7 +580,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Garde la fenêtre au-dessus des autres</translation>
+        <translation>Garder la fenêtre au premier plan</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>
@@ -588,7 +588,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sets operation order of precedence on</source>
-        <translation>Active la priorité des opérations&#xa0;: * et / avant + et -</translation>
+        <translation>Calculer * et / avant + et -</translation>
     </message>
     <message>
         <source>&amp;About Quibbo Scientific</source>
@@ -612,7 +612,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Activates Keyboard Interface</source>
-        <translation>Affiche les raccourcis clavier sur les touches</translation>
+        <translation>Raccourcis clavier sur les touches</translation>
     </message>
     <message>
         <source>&amp;File</source>
