@@ -136,6 +136,8 @@ private slots:
     void init();
     void cleanup();
 
+    void firstUsableLanguageOfTheList_data();
+    void firstUsableLanguageOfTheList();
     void menusStatusAndHelpInfoInTheLanguage();
     void keysAreNamedInTheLanguageWithTheirKeyboardLetters();
     void numbersStayAsTheEngineWritesThem();
@@ -182,6 +184,30 @@ void TranslationTest::Press(std::initializer_list<int> controls)
 {
     for (const int nControl : controls)
         m_pFrame->Form().Key(nControl)->click();
+}
+
+// The user's list in order of preference: the first language that is
+// English or translated wins; others are passed over.
+void TranslationTest::firstUsableLanguageOfTheList_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
+    QTest::newRow("Spanish, then French") << QStringList{"es-ES", "es", "fr-FR"} << "fr";
+    QTest::newRow("English before German") << QStringList{"en-GB", "en", "de-DE"} << "";
+    QTest::newRow("French before English") << QStringList{"fr-FR", "en-US"} << "fr";
+    QTest::newRow("nothing translated") << QStringList{"es-ES", "it-IT"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("empty") << QStringList{} << "";
+}
+
+void TranslationTest::firstUsableLanguageOfTheList()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(TranslationLanguage(uiLanguages), language);
 }
 
 void TranslationTest::menusStatusAndHelpInfoInTheLanguage()
