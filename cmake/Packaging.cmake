@@ -53,5 +53,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
+# Qt's own dialogs (files, printing) in German and French; the program's own
+# texts are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

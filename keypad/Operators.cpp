@@ -3,6 +3,7 @@
 #include "engine/CalculatorEngine.h"
 #include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
+#include "keypad/Translatable.h"
 #include "keypad/WindowSystem.h"
 
 // The rows of a level are three-slot stacks that grow at slot 0. A key that
@@ -231,7 +232,7 @@ void CCalculatorView::CompletePendingFunction()
     const std::string s = e.Evaluate();
     Note(s);
     m_strStatus = m_window.GetStatusText();
-    m_window.SetStatusText("Subresult = " + s);
+    m_window.SetStatusPattern(QUIBBO_TRANSLATE_NOOP("Status", "Subresult = %1"), s);
     if (e.m_nFunctionOperator > 0)
         e.PushOperator(e.m_nFunctionOperator);
     e.PushOperator(Operation::Marker);

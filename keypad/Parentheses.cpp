@@ -3,6 +3,7 @@
 #include "engine/CalculatorEngine.h"
 #include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
+#include "keypad/Translatable.h"
 #include "keypad/WindowSystem.h"
 
 #include <climits>
@@ -67,7 +68,7 @@ void CCalculatorView::OnCloseParen()
             {
                 // The operator waiting at level 0 is finished by "=".
                 e.m_nDeferredCount = 1;
-                m_window.SetStatusText("Result pending, hit = key");
+                m_window.SetStatusText(QUIBBO_TRANSLATE_NOOP("Status", "Result pending, hit = key"));
                 return;
             }
         }
@@ -89,7 +90,7 @@ void CCalculatorView::OnCloseParen()
             if (e.m_nDeferredCount != 0)
             {
                 // The parenthesis' value stays in x[1][0] until "=".
-                m_window.SetStatusText("Result pending, hit = key");
+                m_window.SetStatusText(QUIBBO_TRANSLATE_NOOP("Status", "Result pending, hit = key"));
                 if (e.m_nDeferredCount > 1)
                     e.m_nDeferredCount = e.m_nDeferredCount - 1;
                 return;

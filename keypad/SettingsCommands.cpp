@@ -1,6 +1,7 @@
 #include "keypad/CalculatorView.h"
 
 #include "engine/CalculatorEngine.h"
+#include "keypad/Translatable.h"
 #include "keypad/WindowSystem.h"
 
 #include <string>
@@ -12,8 +13,10 @@
 void CCalculatorView::OnResolution(int nPrecision)
 {
     m_engine.m_nPrecision = nPrecision;
-    m_window.SetStatusText(nPrecision == nResolutionMax ? std::string("Precision = MAX")
-                                                        : "Precision = " + std::to_string(nPrecision));
+    if (nPrecision == nResolutionMax)
+        m_window.SetStatusText(QUIBBO_TRANSLATE_NOOP("Status", "Precision = MAX"));
+    else
+        m_window.SetStatusPattern(QUIBBO_TRANSLATE_NOOP("Status", "Precision = %1"), std::to_string(nPrecision));
     // The display keeps its text: the new precision applies from the next
     // value formatted.
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -39,8 +40,19 @@ public:
     // keys can tell that it still shows the number as they left it.
     std::uint64_t DisplayChanges() const { return m_nDisplayChanges; }
 
-    // Status pane 0 of the main frame.
+    // Status pane 0 of the main frame. The handlers' own words are texts
+    // marked for the "Status" context (keypad/Translatable.h), which a window
+    // may show in the user's language.
     virtual void SetStatusText(const std::string& strText) = 0;
+    // A status text with a number in it: "%1" in the marked pattern stands
+    // for strNumber, which stays as the engine wrote it in every language.
+    virtual void SetStatusPattern(const char* pszPattern, const std::string& strNumber)
+    {
+        std::string strText = pszPattern;
+        if (const std::size_t nAt = strText.find("%1"); nAt != std::string::npos)
+            strText.replace(nAt, 2, strNumber);
+        SetStatusText(strText);
+    }
     virtual std::string GetStatusText() const = 0;
 
     // A key's icon face (icon numbers 132 to 178) replaces its text face.

@@ -21,6 +21,7 @@ packages=(
     clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xauth xdotool x11-utils openbox
     locales
     desktop-file-utils appstream imagemagick

@@ -33,8 +33,8 @@ CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusL
         if (key.kind == ControlKind::Edit)
         {
             m_pDisplay = new CFormDisplay(m_view, this);
-            m_pDisplay->setAccessibleName(QString::fromLatin1(key.plain.pszName));
-            m_pDisplay->setAccessibleDescription(QString::fromLatin1(key.plain.pszDescription));
+            m_pDisplay->setAccessibleName(QCoreApplication::translate("KeyTable", key.plain.pszName));
+            m_pDisplay->setAccessibleDescription(QCoreApplication::translate("KeyTable", key.plain.pszDescription));
             pControl = m_pDisplay;
         }
         else
@@ -186,9 +186,17 @@ void CCalculatorForm::ShowDisplayText(const std::string& strText)
 
 std::string CCalculatorForm::GetDisplayText() const { return m_pDisplay->text().toStdString(); }
 
+// The handlers' texts come in English and are shown in the user's language.
+// A text that has no entry shows as it is: "(", a number, or a text this
+// form showed before and the handlers put back.
 void CCalculatorForm::SetStatusText(const std::string& strText)
 {
-    m_statusLine.SetPaneText0(QString::fromStdString(strText));
+    m_statusLine.SetPaneText0(QCoreApplication::translate("Status", strText.c_str()));
+}
+
+void CCalculatorForm::SetStatusPattern(const char* pszPattern, const std::string& strNumber)
+{
+    m_statusLine.SetPaneText0(QCoreApplication::translate("Status", pszPattern).arg(QString::fromStdString(strNumber)));
 }
 
 std::string CCalculatorForm::GetStatusText() const { return m_statusLine.GetPaneText0().toStdString(); }

@@ -43,6 +43,7 @@ public:
     // IWindowSystem
     std::string GetDisplayText() const override;
     void SetStatusText(const std::string& strText) override;
+    void SetStatusPattern(const char* pszPattern, const std::string& strNumber) override;
     std::string GetStatusText() const override;
     void SetKeyFace(int nControl, int nIcon) override;
     void SetKeyText(int nControl, const std::string& strText) override;

@@ -32,8 +32,12 @@ struct DialogControl
     int nIcon = 0;
 };
 
+// The caption and the texts are marked for translation in the context the
+// template names, which is the dialog class's own: the dialog shows them in
+// the user's language.
 struct DialogTemplate
 {
+    const char* pszContext;
     const char* pszCaption;
     int cx, cy;
     std::span<const DialogControl> controls;

@@ -27,7 +27,7 @@ void ReportFailure(QWidget* pParent, const QString& strPathName, const QString& 
     if (!CCalculatorDoc::CanUseFile(strPathName))
         ReportFailure(
             pParent,
-            QStringLiteral("%1 cannot be used: it is not a regular file.").arg(QFileInfo(strPathName).fileName()));
+            CMainFrame::tr("%1 cannot be used: it is not a regular file.").arg(QFileInfo(strPathName).fileName()));
     else
         ReportFailure(pParent, strMessage);
 }
@@ -51,7 +51,7 @@ void CMainFrame::OnFileOpen()
     const QString strPathName = dlg.selectedFiles().constFirst();
     if (!m_doc.OnOpenDocument(strPathName))
     {
-        ReportFailure(this, strPathName, QStringLiteral("Failed to open document."));
+        ReportFailure(this, strPathName, tr("Failed to open document."));
         return;
     }
     m_pForm->OnInitialUpdate();
@@ -63,7 +63,7 @@ void CMainFrame::OnFileSave()
     if (m_doc.GetPathName().isEmpty())
         SaveAs();
     else if (!m_doc.OnSaveDocument(m_doc.GetPathName()))
-        ReportFailure(this, m_doc.GetPathName(), QStringLiteral("Failed to save document."));
+        ReportFailure(this, m_doc.GetPathName(), tr("Failed to save document."));
 }
 
 void CMainFrame::SaveAs()
@@ -72,12 +72,12 @@ void CMainFrame::SaveAs()
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.selectFile(m_doc.GetTitle().isEmpty() ? QStringLiteral("Untitled") : m_doc.GetTitle());
+    dlg.selectFile(m_doc.GetTitle().isEmpty() ? tr("Untitled") : m_doc.GetTitle());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     const QString strPathName = dlg.selectedFiles().constFirst();
     if (!m_doc.OnSaveDocument(strPathName))
-        ReportFailure(this, strPathName, QStringLiteral("Failed to save document."));
+        ReportFailure(this, strPathName, tr("Failed to save document."));
 }
 
 void CMainFrame::OnFilePrint() { PrintEmptyPage(this); }

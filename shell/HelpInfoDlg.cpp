@@ -19,33 +19,45 @@ constexpr int IDC_KEY_TEXT = 1042;
 constexpr const char* pszOperationInfo = "Operation Info:";
 
 constexpr DialogControl helpInfoControls[] = {
-    {IDC_CANCEL, DialogControlKind::PushButton, 177, 7, 50, 14, "Cancel"},
+    {IDC_CANCEL, DialogControlKind::PushButton, 177, 7, 50, 14, QT_TRANSLATE_NOOP("CHelpInfoDlg", "Cancel")},
     {IDC_STATIC, DialogControlKind::Static, 11, 19, 48, 8, pszOperationInfo},
     {IDC_STATIC, DialogControlKind::Static, 11, 30, 152, 17,
-     "To Backspace press <-- calculator key or use Backspace keyboard key."},
+     QT_TRANSLATE_NOOP("CHelpInfoDlg", "To Backspace press <-- calculator key or use Backspace keyboard key.")},
     {IDC_STATIC, DialogControlKind::Static, 11, 49, 162, 18,
-     "To view accelerator keys, select View Accelerator  Keys under Help Menu."},
+     QT_TRANSLATE_NOOP("CHelpInfoDlg", "To view accelerator keys, select View Accelerator  Keys under Help Menu.")},
     {IDC_STATIC, DialogControlKind::Static, 11, 69, 162, 18,
-     "Right-click the display to enable display edit functions (copy, paste, cut, delete)."},
+     QT_TRANSLATE_NOOP("CHelpInfoDlg",
+                       "Right-click the display to enable display edit functions (copy, paste, cut, delete).")},
     {IDC_KEY_FACE, DialogControlKind::PushButton, 19, 224, 26, 14, ""},
     {IDC_KEY_TEXT, DialogControlKind::ReadOnlyEdit, 58, 224, 158, 32, ""},
     {IDC_STATIC, DialogControlKind::GroupBox, 11, 202, 212, 58,
-     "Key Functions - Press button to cycle through key functions "},
+     QT_TRANSLATE_NOOP("CHelpInfoDlg", "Key Functions - Press button to cycle through key functions ")},
     {IDC_STATIC, DialogControlKind::Static, 11, 124, 210, 18,
-     "Due to 32-bit IEEE Floating Point format the maximum number is 1.798 e+308, the minimum  number is 2.225 e-308. "},
+     QT_TRANSLATE_NOOP(
+         "CHelpInfoDlg",
+         "Due to 32-bit IEEE Floating Point format the maximum number is 1.798 e+308, the minimum  number is 2.225 e-308. ")},
     {IDC_STATIC, DialogControlKind::Static, 11, 144, 212, 16,
-     "Calculation results have a maximum of 15 significant digits.  Results requiring more than 15 digits are either rounded-off or "
-     "converted to Scientific Notation."},
-    {IDC_STATIC, DialogControlKind::Static, 11, 166, 202, 8, "Parenthesis ( ) support 2 levels of subcalculations."},
+     QT_TRANSLATE_NOOP(
+         "CHelpInfoDlg",
+         "Calculation results have a maximum of 15 significant digits.  Results requiring more than 15 digits are either rounded-off or "
+         "converted to Scientific Notation.")},
+    {IDC_STATIC, DialogControlKind::Static, 11, 166, 202, 8,
+     QT_TRANSLATE_NOOP("CHelpInfoDlg", "Parenthesis ( ) support 2 levels of subcalculations.")},
     {IDC_STATIC, DialogControlKind::Static, 11, 179, 204, 16,
-     "Decimal point resolution can be fixed at 2, 4, or 6 places by selecting \"Settings ->Resolution\" on the menu."},
+     QT_TRANSLATE_NOOP(
+         "CHelpInfoDlg",
+         "Decimal point resolution can be fixed at 2, 4, or 6 places by selecting \"Settings ->Resolution\" on the menu.")},
     {IDC_STATIC, DialogControlKind::Static, 11, 88, 203, 34,
-     "Quibbo Scientific can performs calculations with or without order of precedence.  With \"Use Order of Precedence\" turned off, "
-     "operations are performed in the order received.  When turned on, * and / operations have precedence over + and - ."},
-    {IDC_STATIC, DialogControlKind::Static, 12, 8, 155, 10, "Additional help info is at ", true},
+     QT_TRANSLATE_NOOP(
+         "CHelpInfoDlg",
+         "Quibbo Scientific can performs calculations with or without order of precedence.  With \"Use Order of Precedence\" turned off, "
+         "operations are performed in the order received.  When turned on, * and / operations have precedence over + and - .")},
+    {IDC_STATIC, DialogControlKind::Static, 12, 8, 155, 10,
+     QT_TRANSLATE_NOOP("CHelpInfoDlg", "Additional help info is at "), true},
 };
 
-constexpr DialogTemplate helpInfoTemplate = {"Help Info", 234, 268, helpInfoControls};
+constexpr DialogTemplate helpInfoTemplate = {"CHelpInfoDlg", QT_TRANSLATE_NOOP("CHelpInfoDlg", "Help Info"), 234, 268,
+                                             helpInfoControls};
 } // namespace
 
 CHelpInfoDlg::CHelpInfoDlg(QWidget* pParent)
@@ -90,7 +102,7 @@ void CHelpInfoDlg::OnKeyFaceButton()
     if (m_nKeyIndex >= static_cast<int>(keyFunctions.size()))
         m_nKeyIndex = 0;
     const HelpKeyFunction& keyFunction = keyFunctions[static_cast<std::size_t>(m_nKeyIndex)];
-    m_strKeyText = QString::fromLatin1(keyFunction.Text());
+    m_strKeyText = keyFunction.Text();
     SetKeyFace(keyFunction.nIcon);
     m_editKeyText->setPlainText(m_strKeyText);
     // The text changes beside the button that keeps the focus: it is read out

@@ -2,6 +2,8 @@
 
 #include "keypad/KeyTable.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 using namespace Control;
@@ -19,8 +21,8 @@ constexpr HelpKeyFunction keyFunctions[] = {
     {139, nSci},
     {140, nPower},
     {141, nPi},
-    {142, nDegRad, "degrees, angular unit is set to degrees"},
-    {143, nDegRad, "radians, angular unit is set to radians"},
+    {142, nDegRad, QT_TRANSLATE_NOOP("CHelpInfoDlg", "degrees, angular unit is set to degrees")},
+    {143, nDegRad, QT_TRANSLATE_NOOP("CHelpInfoDlg", "radians, angular unit is set to radians")},
     {144, nInv},
     {145, nInv},
     {146, nLog},
@@ -41,11 +43,11 @@ constexpr HelpKeyFunction keyFunctions[] = {
 };
 } // namespace
 
-const char* HelpKeyFunction::Text() const
+QString HelpKeyFunction::Text() const
 {
     if (pszOwnText)
-        return pszOwnText;
-    return FaceShowing(*FindKey(nControl), nIcon).pszDescription;
+        return QCoreApplication::translate("CHelpInfoDlg", pszOwnText);
+    return QCoreApplication::translate("KeyTable", FaceShowing(*FindKey(nControl), nIcon).pszDescription);
 }
 
 std::span<const HelpKeyFunction> HelpKeyFunctions() { return keyFunctions; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 // The key functions that Help Info steps through: a face and what the key
@@ -12,7 +14,8 @@ struct HelpKeyFunction
     // Help Info's own text (nullptr: the key table's).
     const char* pszOwnText = nullptr;
 
-    const char* Text() const;
+    // The text in the user's language.
+    QString Text() const;
 };
 
 std::span<const HelpKeyFunction> HelpKeyFunctions();

@@ -3,6 +3,7 @@
 #include "keypad/KeyTable.h"
 #include "shell/Faces.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStyleOptionButton>
@@ -13,6 +14,8 @@
 namespace
 {
 // The keyboard keys that press a key, as people read them: "( or Shift+9".
+// The letters are the same in every language; the names of keys such as
+// Shift come in the user's language from Qt's own translations.
 QString KeyboardText(const KeyInfo& key)
 {
     QStringList keys;
@@ -20,7 +23,10 @@ QString KeyboardText(const KeyInfo& key)
         keys << QString(c);
     for (const QString& strKey : QString::fromLatin1(key.pszKeys).split(u';', Qt::SkipEmptyParts))
         keys << QKeySequence(strKey, QKeySequence::PortableText).toString(QKeySequence::NativeText);
-    return keys.join(QStringLiteral(" or "));
+    QString strText = keys.value(0);
+    for (qsizetype n = 1; n < keys.size(); ++n)
+        strText = CKeyButton::tr("%1 or %2", "keys that press a key").arg(strText, keys[n]);
+    return strText;
 }
 } // namespace
 
@@ -56,8 +62,8 @@ bool CKeyButton::ShowsText() const { return m_key.face == FaceKind::Text; }
 void CKeyButton::DescribeFace()
 {
     const KeyFace face = FaceShowing(m_key, ShowsText() ? 0 : m_nFace);
-    const QString strName = QString::fromLatin1(face.pszName);
-    const QString strDescription = QString::fromLatin1(face.pszDescription);
+    const QString strName = QCoreApplication::translate("KeyTable", face.pszName);
+    const QString strDescription = QCoreApplication::translate("KeyTable", face.pszDescription);
     if (accessibleName() != strName)
         setAccessibleName(strName);
     if (m_strKeyboard.isEmpty())
@@ -67,10 +73,10 @@ void CKeyButton::DescribeFace()
         setToolTip(strDescription);
         return;
     }
-    const QString strSpoken = QStringLiteral("%1. Keyboard: %2").arg(strDescription, m_strKeyboard);
+    const QString strSpoken = tr("%1. Keyboard: %2", "spoken: description, keys").arg(strDescription, m_strKeyboard);
     if (accessibleDescription() != strSpoken)
         setAccessibleDescription(strSpoken);
-    setToolTip(QStringLiteral("%1\nKeyboard: %2").arg(strDescription, m_strKeyboard));
+    setToolTip(tr("%1\nKeyboard: %2", "tooltip: description, keys").arg(strDescription, m_strKeyboard));
 }
 
 void CKeyButton::keyPressEvent(QKeyEvent* pEvent)

@@ -44,7 +44,7 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* pStatusBar = statusBar();
     pStatusBar->setSizeGripEnabled(false);
-    const char* indicators[] = {"CAP", "NUM", "SCRL"};
+    const QString indicators[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
     for (std::size_t nPane = 0; nPane < m_panes.size(); ++nPane)
     {
         auto* pPane = new QLabel(pStatusBar);
@@ -60,7 +60,7 @@ void CMainFrame::CreateStatusBar()
         }
         else
         {
-            pPane->setText(QString::fromLatin1(indicators[nPane - 1]));
+            pPane->setText(indicators[nPane - 1]);
             int nWidth = pPane->sizeHint().width();
             if (nPane == 1)
                 nWidth /= 2;
@@ -70,7 +70,7 @@ void CMainFrame::CreateStatusBar()
         }
         m_panes[nPane] = pPane;
     }
-    SetPaneText0(QStringLiteral("Ready"));
+    SetPaneText0(tr("Ready"));
 }
 
 // The window icon and the lock-key watcher cost time (pictures decoded at
@@ -98,9 +98,9 @@ void CMainFrame::UpdateIndicators()
 {
     if (!m_pLockKeys)
         return;
-    m_panes[1]->setText(m_pLockKeys->CapsLock() ? QStringLiteral("CAP") : QString());
-    m_panes[2]->setText(m_pLockKeys->NumLock() ? QStringLiteral("NUM") : QString());
-    m_panes[3]->setText(m_pLockKeys->ScrollLock() ? QStringLiteral("SCRL") : QString());
+    m_panes[1]->setText(m_pLockKeys->CapsLock() ? tr("CAP") : QString());
+    m_panes[2]->setText(m_pLockKeys->NumLock() ? tr("NUM") : QString());
+    m_panes[3]->setText(m_pLockKeys->ScrollLock() ? tr("SCRL") : QString());
 }
 
 // A status bar is named after its message; the message here is pane 0's,

@@ -35,11 +35,11 @@ void CMainFrame::CreateMenus()
 {
     for (const MenuItem& title : MenuBar())
     {
-        QMenu* pMenu = menuBar()->addMenu(QString::fromLatin1(title.pszText));
+        QMenu* pMenu = menuBar()->addMenu(QCoreApplication::translate("Menu", title.pszText));
         AddMenuItems(pMenu, title.Popup());
         // A popup title is highlighted while its menu is open: no prompt.
         connect(pMenu, &QMenu::aboutToShow, this, [this] { SetPaneText0(QString()); });
-        connect(pMenu, &QMenu::aboutToHide, this, [this] { SetPaneText0(QStringLiteral("Ready")); });
+        connect(pMenu, &QMenu::aboutToHide, this, [this] { SetPaneText0(tr("Ready")); });
     }
     // The menu bar hears of every item highlighted in any of its menus.
     connect(menuBar(), &QMenuBar::hovered, this, &CMainFrame::OnMenuHovered);
@@ -50,7 +50,7 @@ void CMainFrame::AddMenuItems(QMenu* pMenu, std::span<const MenuItem> items)
     connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
     for (const MenuItem& item : items)
     {
-        const QString strText = QString::fromLatin1(item.pszText);
+        const QString strText = QCoreApplication::translate("Menu", item.pszText);
         if (item.nCommand == 0)
         {
             AddMenuItems(pMenu->addMenu(strText), item.Popup());
@@ -91,7 +91,7 @@ void CMainFrame::OnMenuHovered(QAction* pAction)
     // highlight.
     if (!QApplication::activePopupWidget())
         return;
-    SetPaneText0(QString::fromLatin1(CommandPrompt(pAction->data().toInt())));
+    SetPaneText0(QCoreApplication::translate("Menu", CommandPrompt(pAction->data().toInt())));
 }
 
 void CMainFrame::UpdateMenu(QMenu* pMenu)

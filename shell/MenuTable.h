@@ -5,7 +5,8 @@
 
 // The menu bar, described once: titles, items, mnemonics ("&" marks the
 // underlined letter), command numbers and the prompts that status pane 0
-// shows while an item is highlighted.
+// shows while an item is highlighted. Texts and prompts are marked for the
+// "Menu" context (keypad/Translatable.h); the frame shows them translated.
 struct MenuItem
 {
     const char* pszText;

@@ -9,6 +9,7 @@
 #include "shell/ProgramInfo.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,9 +24,9 @@ namespace
 {
 QString ControlName(int nId) { return QStringLiteral("control%1").arg(nId); }
 
-QString ControlText(const DialogControl& control)
+QString ControlText(const char* pszContext, const DialogControl& control)
 {
-    QString strText = QString::fromUtf8(control.pszText);
+    QString strText = QCoreApplication::translate(pszContext, control.pszText);
     if (control.bMakerAddress)
         strText += QString::fromLatin1(szMakerAddress);
     return strText;
@@ -36,7 +37,7 @@ CModalDialog::CModalDialog(const DialogTemplate& dialogTemplate, QWidget* pParen
     : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QString::fromLatin1(dialogTemplate.pszCaption));
+    setWindowTitle(QCoreApplication::translate(dialogTemplate.pszContext, dialogTemplate.pszCaption));
     setFont(FormFont());
     CreateControls(dialogTemplate);
 
@@ -74,7 +75,7 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
         }
         case DialogControlKind::Static:
         {
-            auto* pLabel = new QLabel(ControlText(control), this);
+            auto* pLabel = new QLabel(ControlText(dialogTemplate.pszContext, control), this);
             pLabel->setTextFormat(Qt::PlainText);
             pLabel->setWordWrap(true);
             pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -85,7 +86,7 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
         case DialogControlKind::PushButton:
         case DialogControlKind::DefPushButton:
         {
-            auto* pButton = new QPushButton(ControlText(control), this);
+            auto* pButton = new QPushButton(ControlText(dialogTemplate.pszContext, control), this);
             pButton->setAutoDefault(true);
             pButton->setDefault(control.kind == DialogControlKind::DefPushButton);
             if (control.nId == IDC_OK)
@@ -97,14 +98,14 @@ void CModalDialog::CreateControls(const DialogTemplate& dialogTemplate)
         }
         case DialogControlKind::GroupBox:
         {
-            auto* pGroupBox = new QGroupBox(ControlText(control), this);
+            auto* pGroupBox = new QGroupBox(ControlText(dialogTemplate.pszContext, control), this);
             groupBoxes.append(pGroupBox);
             pWidget = pGroupBox;
             break;
         }
         case DialogControlKind::ReadOnlyEdit:
         {
-            auto* pEdit = new QPlainTextEdit(ControlText(control), this);
+            auto* pEdit = new QPlainTextEdit(ControlText(dialogTemplate.pszContext, control), this);
             pEdit->setReadOnly(true);
             pEdit->setFrameShape(QFrame::NoFrame);
             pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "shell/ProgramInfo.h"
 #include "shell/SettingsProfile.h"
 #include "shell/TerminationSignals.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(szDesktopId));
     if (const int nStatus = ParseCommandLine(app.arguments()); nStatus >= 0)
         return nStatus;
+    InstallTranslators();
 
     CTerminationSignals terminationSignals;
     CSettingsProfile profile;

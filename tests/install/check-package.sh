@@ -60,6 +60,8 @@ done
 # Native Wayland needs Qt's Wayland plugin; the program runs without it.
 [ "$(field Suggests)" = qt6-wayland ] || fail "Suggests is '$(field Suggests)', not qt6-wayland"
 grep -q -x -F -e qt6-wayland <<<"$depended" && fail "Depends names qt6-wayland, which is only suggested"
+# Qt's translations of its own dialogs; the program runs, in English dialogs, without them.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 
 dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in \

@@ -1,6 +1,7 @@
 // The About and Help Info dialogs laid out at the scale factor the test runs
-// at (CTest runs it at 1, 1.25, 1.5 and 2): no text overlaps another, none
-// needs more room than its box has, and every control lies inside the dialog.
+// at (CTest runs it at 1, 1.25, 1.5 and 2, and in German and French at 1 and
+// 2): no text overlaps another, none needs more room than its box has, and
+// every control lies inside the dialog.
 
 #include "shell/DialogLayout.h"
 #include "shell/AboutDlg.h"
@@ -8,6 +9,7 @@
 #include "shell/FormFont.h"
 #include "shell/HelpInfoDlg.h"
 #include "shell/HelpKeyFunctions.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -156,6 +158,10 @@ private slots:
     void everyKeyFunctionFitsTheHelpInfoText();
     void controlsBelowALongTextMoveDown();
     void onlyTheControlsBelowALongTextMove();
+
+private:
+    // The language installed, empty for English.
+    QString m_strLanguage;
 };
 
 void DialogLayoutTest::initTestCase()
@@ -164,6 +170,11 @@ void DialogLayoutTest::initTestCase()
     if (!scale.isEmpty())
         QCOMPARE(qApp->devicePixelRatio(), scale.toDouble());
     qInfo("device pixel ratio %g", qApp->devicePixelRatio());
+    // The texts in the language the program would show them in; CTest names
+    // it for the translated runs, and a run meant to be translated must not
+    // pass in English.
+    m_strLanguage = InstallTranslators();
+    QCOMPARE(m_strLanguage, qEnvironmentVariable("QUIBBO_EXPECTED_LANGUAGE"));
 }
 
 using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
@@ -238,6 +249,10 @@ void DialogLayoutTest::controlsBelowALongTextMoveDown()
 // dialog grows by that amount.
 void DialogLayoutTest::onlyTheControlsBelowALongTextMove()
 {
+    // Translated, several texts above it need more lines too, and everything
+    // moves; the texts-fit test checks those layouts.
+    if (!m_strLanguage.isEmpty())
+        QSKIP("the positions are those of the English texts");
     CHelpInfoDlg dialog;
     const CDialogUnits units(FormFont());
     QLabel* pCalculation = nullptr;
