@@ -9,13 +9,19 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
+#if defined(Q_OS_WIN)
+#include "shell/WindowsAppIcon.h"
+#else
 #include <QSvgRenderer>
+#endif
 
 #include <algorithm>
 
+#if !defined(Q_OS_WIN)
 // The resources live in the static shell library, whose registration the
 // linker keeps only when something names it.
 static void RegisterResources() { Q_INIT_RESOURCE(quibbo); }
+#endif
 
 namespace
 {
@@ -192,6 +198,7 @@ private:
     const FaceInfo& m_face;
 };
 
+#if !defined(Q_OS_WIN)
 // The application icon is the SVG the desktop integration installs as well.
 class CApplicationIconEngine final : public QIconEngine
 {
@@ -230,12 +237,17 @@ private:
         return *pRenderer;
     }
 };
+#endif
 } // namespace
 
 QIcon FaceIcon(int nIcon)
 {
     if (nIcon == nApplicationIcon)
+#if defined(Q_OS_WIN)
+        return WindowsAppIcon();
+#else
         return QIcon(new CApplicationIconEngine);
+#endif
     if (const FaceInfo* pFace = FindFace(nIcon))
         return QIcon(new CFaceEngine(*pFace));
     return QIcon();
