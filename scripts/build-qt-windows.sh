@@ -32,7 +32,7 @@ qt_options=(
     # Modules: Core, Gui, Widgets, Test and PrintSupport stay.
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_direct2d=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF
     -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
     -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
     -DFEATURE_accessibility=ON
@@ -95,7 +95,7 @@ start=$SECONDS
 echo "== Configuring Qt $qt_version for Windows into $prefix"
 # Debian keeps the host Qt's CMake packages below lib/<multiarch>.
 host_cmake_dir=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' -print -quit)")")
-cmake -S "$source_dir" -B "$build" -G Ninja \
+nice -n 10 cmake -S "$source_dir" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \

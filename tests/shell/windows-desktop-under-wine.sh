@@ -80,6 +80,16 @@ topmost_setting() {
         sed -n 's/.*Topmost[[:space:]]\+REG_DWORD[[:space:]]\+//p'
 }
 
+# Waits up to 30 seconds for the registry's Topmost value to read $1 (0x1).
+wait_for_topmost_setting() {
+    local deadline=$((SECONDS + 30))
+    until [ "$(topmost_setting)" = "$1" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "Topmost=$1 never reached $settings_key\\Settings"
+        sleep 0.2
+    done
+    echo "registry: Topmost $1"
+}
+
 start_program() {
     "${wine[@]}" "$program" >"$work/program-$1.out" 2>&1 &
     pid=$!
@@ -108,12 +118,7 @@ echo "== the program starts, and Make Topmost Window is stored in the registry"
 start_program first
 [ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = "not topmost" ] || fail "the window starts topmost"
 choose_make_topmost
-deadline=$((SECONDS + 30))
-until [ "$(topmost_setting)" = 0x1 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "Topmost=1 never reached $settings_key\\Settings"
-    sleep 0.2
-done
-echo "registry: Topmost $(topmost_setting)"
+wait_for_topmost_setting 0x1
 [ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = topmost ] || fail "Make Topmost Window left the window out of the topmost band"
 close_program
 
@@ -121,11 +126,7 @@ echo "== the next start reads it back"
 start_program second
 [ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = topmost ] || fail "the stored Topmost=1 was not applied at start"
 choose_make_topmost
-deadline=$((SECONDS + 30))
-until [ "$(topmost_setting)" = 0x0 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "Topmost=0 never reached the registry"
-    sleep 0.2
-done
+wait_for_topmost_setting 0x0
 close_program
 
 echo "== 7+8= typed by xdotool shows 15"
