@@ -17,7 +17,6 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -116,7 +115,7 @@ void WindowsDesktopTest::keysFromTheSystemReachTheDisplay()
         // The runner waits for this line before it types.
         std::printf("ready for keys\n");
         std::fflush(stdout);
-        QTRY_COMPARE_WITH_TIMEOUT(display(), QStringLiteral("15"), std::chrono::minutes(2));
+        QTRY_COMPARE_WITH_TIMEOUT(display(), QStringLiteral("15"), 120000);
         return;
     }
     // '7', '+' on the number pad, '8', and '=' (the key right of '0').
