@@ -21,9 +21,11 @@ endif()
 
 message(STATUS "Qt for Windows: ${qt_prefix}")
 set(QUIBBO_BUILD_GUI ON)
-list(APPEND CMAKE_PREFIX_PATH ${qt_prefix})
-# The toolchain searches packages in the MinGW root only.
-list(APPEND CMAKE_FIND_ROOT_PATH ${qt_prefix})
+# The toolchain searches packages below its root paths only: the Qt prefix
+# becomes one, searched from its lib/cmake folder, as Qt's own toolchain file
+# does it (a search path equal to a root path would be joined onto it).
+list(PREPEND CMAKE_FIND_ROOT_PATH ${qt_prefix})
+list(PREPEND CMAKE_PREFIX_PATH ${qt_prefix}/lib/cmake)
 if(NOT QT_HOST_PATH)
     set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools a cross-built Qt uses")
     file(GLOB host_info_dirs /usr/lib/*/cmake/Qt6HostInfo)
