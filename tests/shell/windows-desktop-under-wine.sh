@@ -13,6 +13,10 @@
 # - "7+8=" typed by xdotool into the widget tests' frame shows 15 (the tests'
 #   keysFromTheSystemReachTheDisplay, told to wait for the keys).
 #
+# With QUIBBO_WINE_SCREENSHOT naming a PNG file, the first window is also
+# captured there after "22/7=" has been typed, the calculation
+# scripts/screenshot.sh shows on Linux, for a look at the two side by side.
+#
 # Exit status 0 on success, 77 when there is no X server or no xdotool (the
 # test is then skipped; under CI=true that is a failure), 1 on failure.
 set -euo pipefail
@@ -117,6 +121,14 @@ choose_make_topmost() {
 echo "== the program starts, and Make Topmost Window is stored in the registry"
 start_program first
 [ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = "not topmost" ] || fail "the window starts topmost"
+if [ -n "${QUIBBO_WINE_SCREENSHOT:-}" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool type --delay 80 '22/7='
+    # Only a picture: a moment for the repaint, as scripts/screenshot.sh has.
+    sleep 1
+    import -window "$window" -strip "$QUIBBO_WINE_SCREENSHOT"
+    echo "screenshot: $QUIBBO_WINE_SCREENSHOT"
+fi
 choose_make_topmost
 wait_for_topmost_setting 0x1
 [ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = topmost ] || fail "Make Topmost Window left the window out of the topmost band"
