@@ -6,12 +6,22 @@
 # API code of the desktop program is compiled too. Exits non-zero on the first
 # failure.
 #
+# When Qt for Windows has been built (scripts/build-qt-windows.sh, or this
+# script with --with-qt, which builds it first), the desktop program and its
+# widget tests are built as well, and run under Wine on a virtual X server:
+# the widget suites on Qt's windows platform, and the program itself driven
+# by xdotool.
+#
 # Wine keeps its prefix (its C: drive and registry) in the build tree; the
 # first run creates it, which takes a while once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+if [ "${1:-}" = --with-qt ]; then
+    bash scripts/build-qt-windows.sh
+fi
 
 if command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
@@ -39,6 +49,28 @@ mkdir -p "$WINEPREFIX"
 # when the script ends.
 stop_wineserver() { "$wineserver" -k 2>/dev/null || true; }
 trap stop_wineserver EXIT
+
+# The desktop program's windows need an X server, from Wine's first process
+# on: its desktop process stays with the display it started with.
+if qt=$(bash scripts/build-qt-windows.sh --print-prefix); then
+    echo "== Qt for Windows: $qt"
+    # shellcheck source=scripts/xvfb.sh
+    . scripts/xvfb.sh
+    xvfb_work=$(mktemp -d)
+    stop_all() {
+        stop_wineserver
+        xvfb_stop
+        rm -rf "$xvfb_work"
+    }
+    trap stop_all EXIT
+    # A server still running for the prefix has no display: it goes first.
+    stop_wineserver
+    xvfb_start "${QUIBBO_TEST_DISPLAY:-70}" "$xvfb_work"
+    export DISPLAY=$xvfb_display
+else
+    echo "== No Qt for Windows ($qt): the desktop program is not built (scripts/build-qt-windows.sh builds it)"
+    unset DISPLAY
+fi
 echo "== Wine prefix $WINEPREFIX"
 # A server already running for this prefix (says status 2) serves as well.
 "$wineserver" -p || [ $? -eq 2 ]
@@ -48,15 +80,21 @@ echo "== Windows cross build"
 cmake --preset windows-cross -DQUIBBO_HOST_KEYS="$PWD/$host/cli/quibbo-keys" >/dev/null
 cmake --build --preset windows-cross -j "$jobs"
 
-# Statically linked: the programs need no DLL beyond Windows' own.
-for program in "$build"/cli/quibbo-keys.exe "$build"/tests/*/*.exe; do
+# Statically linked: the programs need no DLL beyond Windows' own, neither
+# MinGW's nor Qt's.
+programs=("$build"/cli/quibbo-keys.exe "$build"/tests/*/*.exe)
+[ ! -e "$build/shell/quibbo-scientific.exe" ] || programs+=("$build/shell/quibbo-scientific.exe")
+for program in "${programs[@]}"; do
     dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\tDLL Name: //p')
-    if grep -q -i -E '^(libstdc\+\+|libgcc|libwinpthread)' <<<"$dlls"; then
-        echo "FAIL: $program needs MinGW DLLs: $(tr '\n' ' ' <<<"$dlls")" >&2
+    if grep -q -i -E '^(libstdc\+\+|libgcc|libwinpthread|qt6)' <<<"$dlls"; then
+        echo "FAIL: $program needs MinGW or Qt DLLs: $(tr '\n' ' ' <<<"$dlls")" >&2
         exit 1
     fi
+    case $program in
+    */tests/*) ;;
+    *) echo "$(basename "$program") needs only: $(tr '\n' ' ' <<<"$dlls")" ;;
+    esac
 done
-echo "no MinGW DLLs needed: $(x86_64-w64-mingw32-objdump -p "$build/cli/quibbo-keys.exe" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
 echo "== Windows tests under Wine"
 ctest --preset windows-cross -j "$jobs"

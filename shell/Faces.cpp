@@ -9,7 +9,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
-#if defined(QUIBBO_ICON_FROM_SVG)
+#if defined(Q_OS_WIN)
+#include "shell/WindowsAppIcon.h"
+#elif defined(QUIBBO_ICON_FROM_SVG)
 #include <QSvgRenderer>
 #else
 #include <QImageReader>
@@ -236,7 +238,7 @@ private:
         return *pRenderer;
     }
 };
-#else
+#elif !defined(Q_OS_WIN)
 // The application icon as the build renders the installed SVG, at the sizes
 // desktops use (":/icons/sizes/N.png"), so that no SVG renderer is loaded to
 // show it. A size in between is the next larger picture scaled down; only a
@@ -283,7 +285,11 @@ private:
 QIcon FaceIcon(int nIcon)
 {
     if (nIcon == nApplicationIcon)
+#if defined(Q_OS_WIN)
+        return WindowsAppIcon();
+#else
         return QIcon(new CApplicationIconEngine);
+#endif
     if (const FaceInfo* pFace = FindFace(nIcon))
         return QIcon(new CFaceEngine(*pFace));
     return QIcon();
