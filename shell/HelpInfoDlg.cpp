@@ -16,7 +16,7 @@ namespace
 {
 constexpr int IDC_KEY_FACE = 1041;
 constexpr int IDC_KEY_TEXT = 1042;
-constexpr const char* pszOperationInfo = "Operation Info:";
+constexpr const char* pszOperationInfo = QT_TRANSLATE_NOOP("CHelpInfoDlg", "Operation Info:");
 
 constexpr DialogControl helpInfoControls[] = {
     {IDC_CANCEL, DialogControlKind::PushButton, 177, 7, 50, 14, QT_TRANSLATE_NOOP("CHelpInfoDlg", "Cancel")},
@@ -84,7 +84,7 @@ void CHelpInfoDlg::MakeReadable()
     for (QGroupBox* pGroupBox : findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
         m_btnKeyFace->setAccessibleDescription(pGroupBox->title().trimmed());
     for (QLabel* pLabel : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (pLabel->text() == QLatin1String(pszOperationInfo))
+        if (pLabel->text() == tr(pszOperationInfo))
             pLabel->setAccessibleName(tr("Operation Info heading"));
     m_editKeyText->setFocusPolicy(Qt::ClickFocus);
 }

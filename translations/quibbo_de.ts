@@ -105,6 +105,14 @@
         <source>radians, angular unit is set to radians</source>
         <translation>Bogenmaß, die Winkeleinheit ist auf Bogenmaß eingestellt</translation>
     </message>
+    <message>
+        <source>Next key function</source>
+        <translation>Nächste Tastenfunktion</translation>
+    </message>
+    <message>
+        <source>Operation Info heading</source>
+        <translation>Überschrift Bedienungshinweise</translation>
+    </message>
 </context>
 <context>
     <name>CKeyButton</name>
@@ -159,6 +167,53 @@ Tastatur: %2</translation>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>CSpokenText</name>
+    <message>
+        <source>infinity</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>minus unendlich</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>One parenthesis open</source>
+        <translation>Eine Klammer offen</translation>
+    </message>
+    <message>
+        <source>Two parentheses open</source>
+        <translation>Zwei Klammern offen</translation>
+    </message>
+    <message>
+        <source>Inverse mode on</source>
+        <translation>Umkehrmodus ein</translation>
+    </message>
+    <message>
+        <source>Inverse mode off</source>
+        <translation>Umkehrmodus aus</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>%1 stored in memory</source>
+        <translation>%1 im Speicher abgelegt</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>radians, angular unit is set to radians</source>
         <translation>radians, l’unité d’angle est le radian</translation>
     </message>
+    <message>
+        <source>Next key function</source>
+        <translation>Fonction de touche suivante</translation>
+    </message>
+    <message>
+        <source>Operation Info heading</source>
+        <translation>Titre Informations d’utilisation</translation>
+    </message>
 </context>
 <context>
     <name>CKeyButton</name>
@@ -159,6 +167,53 @@ Clavier&#xa0;: %2</translation>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>CSpokenText</name>
+    <message>
+        <source>infinity</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>moins l’infini</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>One parenthesis open</source>
+        <translation>Une parenthèse ouverte</translation>
+    </message>
+    <message>
+        <source>Two parentheses open</source>
+        <translation>Deux parenthèses ouvertes</translation>
+    </message>
+    <message>
+        <source>Inverse mode on</source>
+        <translation>Mode inverse activé</translation>
+    </message>
+    <message>
+        <source>Inverse mode off</source>
+        <translation>Mode inverse désactivé</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>%1 stored in memory</source>
+        <translation>%1 mis en mémoire</translation>
     </message>
 </context>
 <context>
