@@ -112,8 +112,9 @@ private:
     std::string ExponentDisplayText(int nExponent) const;
     // Whether m_typed still describes the entry, m_strDisplay and the display.
     bool TypedNumberHolds() const;
-    // Whether the entry with these digits after it still fits the display.
-    bool DisplayHasRoomFor(std::string_view strDigits) const;
+    // Whether the entry with these digits after it still fits the display;
+    // bTyping is TypedNumberHolds().
+    bool DisplayHasRoomFor(std::string_view strDigits, bool bTyping) const;
 
     // When a two-operand function or a function key's completion waits:
     // completes a waiting power or scientific notation, shows m_strDisplay and

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils time python3
     fonts-dejavu-core locales
     desktop-file-utils appstream librsvg2-bin imagemagick
     dpkg-dev file
