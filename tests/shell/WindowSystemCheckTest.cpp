@@ -81,9 +81,17 @@ struct Fixture
 
 Fixture* g_pFixture = nullptr;
 
+// A row's text with the fixture's display numbers ({X}, {SILENT_X}) and the
+// escape character ({ESC}) filled in.
+QString& Fill(QString& strText)
+{
+    return strText.replace(QStringLiteral("{X}"), g_pFixture->strRealX)
+        .replace(QStringLiteral("{SILENT_X}"), g_pFixture->strSilentX)
+        .replace(QStringLiteral("{ESC}"), QStringLiteral("\x1b"));
+}
+
 // The row's environment: nothing of the caller's window system, the
-// fixture's folders, then the row's variables with {X}, {SILENT_X} and
-// {ESC} filled in.
+// fixture's folders, then the row's variables, filled in.
 QProcessEnvironment Environment(const QStringList& variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -94,9 +102,7 @@ QProcessEnvironment Environment(const QStringList& variables)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_pFixture->dir.filePath(QStringLiteral("config")));
     for (QString strVariable : variables)
     {
-        strVariable.replace(QStringLiteral("{X}"), g_pFixture->strRealX)
-            .replace(QStringLiteral("{SILENT_X}"), g_pFixture->strSilentX)
-            .replace(QStringLiteral("{ESC}"), QStringLiteral("\x1b"));
+        Fill(strVariable);
         environment.insert(strVariable.section(QLatin1Char('='), 0, 0), strVariable.section(QLatin1Char('='), 1));
     }
     return environment;
@@ -112,9 +118,11 @@ QString StandardError(QProcess& process)
 // status and exactly that standard error; a start (status 0) must reach the
 // event loop within the bound, print exactly that, and end with status 0 on
 // SIGTERM.
-void RunRow(const QStringList& arguments, const QStringList& variables, int nStatus, const QString& strErr,
-            int nBoundMs)
+void RunRow(QStringList arguments, const QStringList& variables, int nStatus, QString strErr, int nBoundMs)
 {
+    for (QString& strArgument : arguments)
+        Fill(strArgument);
+    Fill(strErr);
     QProcess process;
     process.setProcessEnvironment(Environment(variables));
     QElapsedTimer timer;
@@ -134,6 +142,17 @@ void RunRow(const QStringList& arguments, const QStringList& variables, int nSta
     QCOMPARE(process.exitCode(), nStatus);
     QVERIFY(process.readAllStandardOutput().isEmpty());
     QCOMPARE(StandardError(process), strErr);
+}
+
+// The current row of a table made by AddColumns.
+void RunFetchedRow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(int, boundMs);
+    RunRow(arguments, variables, status, err, boundMs);
 }
 
 void AddColumns()
@@ -254,15 +273,7 @@ void WindowSystemCheckTest::platformSpellings_data()
                                << nStartBoundMs;
 }
 
-void WindowSystemCheckTest::platformSpellings()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, variables);
-    QFETCH(int, status);
-    QFETCH(QString, err);
-    QFETCH(int, boundMs);
-    RunRow(arguments, variables, status, err, boundMs);
-}
+void WindowSystemCheckTest::platformSpellings() { RunFetchedRow(); }
 
 void WindowSystemCheckTest::screensOfARealDisplay_data()
 {
@@ -276,31 +287,22 @@ void WindowSystemCheckTest::screensOfARealDisplay_data()
                                                     QStringLiteral("QT_QPA_PLATFORM=XCB")}
                                      << 0 << QString() << nStartBoundMs;
     QTest::newRow("screen 5") << none << QStringList{QStringLiteral("DISPLAY=:{X}.5")} << 1
-                              << QStringLiteral("the X display ':{X}.5' has no screen 5") << nStartBoundMs;
+                              << Refused(QStringLiteral("the X display ':{X}.5' has no screen 5")) << nStartBoundMs;
     QTest::newRow("-display names screen 1")
         << QStringList{QStringLiteral("-display"), QStringLiteral(":{X}.1")}
-        << QStringList{QStringLiteral("DISPLAY=:{X}")} << 1 << QStringLiteral("the X display ':{X}.1' has no screen 1")
-        << nStartBoundMs;
+        << QStringList{QStringLiteral("DISPLAY=:{X}")} << 1
+        << Refused(QStringLiteral("the X display ':{X}.1' has no screen 1")) << nStartBoundMs;
 }
 
 void WindowSystemCheckTest::screensOfARealDisplay()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, variables);
-    QFETCH(int, status);
-    QFETCH(QString, err);
-    QFETCH(int, boundMs);
     if (g_pFixture->strRealX.isEmpty())
     {
         if (qgetenv("CI") == "true")
             QFAIL("Xvfb did not start (scripts/install-deps.sh installs it)");
         QSKIP("needs Xvfb");
     }
-    for (QString& strArgument : arguments)
-        strArgument.replace(QStringLiteral("{X}"), g_pFixture->strRealX);
-    if (!err.isEmpty())
-        err = Refused(err.replace(QStringLiteral("{X}"), g_pFixture->strRealX));
-    RunRow(arguments, variables, status, err, boundMs);
+    RunFetchedRow();
 }
 
 void WindowSystemCheckTest::silentWindowSystems_data()
@@ -309,31 +311,20 @@ void WindowSystemCheckTest::silentWindowSystems_data()
     const QStringList none;
     QTest::newRow("X server that never answers")
         << none << QStringList{QStringLiteral("DISPLAY=:{SILENT_X}")} << 1
-        << QStringLiteral("the X display ':{SILENT_X}' did not answer within 5 s") << nSilentBoundMs;
+        << Refused(QStringLiteral("the X display ':{SILENT_X}' did not answer within 5 s")) << nSilentBoundMs;
     QTest::newRow("-display names one that never answers")
         << QStringList{QStringLiteral("-display"), QStringLiteral(":{SILENT_X}.0")}
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << 1
-        << QStringLiteral("the X display ':{SILENT_X}.0' did not answer within 5 s") << nSilentBoundMs;
+        << Refused(QStringLiteral("the X display ':{SILENT_X}.0' did not answer within 5 s")) << nSilentBoundMs;
     QTest::newRow("Wayland compositor that never answers")
         << none << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DISPLAY=silent-0")}
-        << 1 << QStringLiteral("the Wayland display 'silent-0' did not answer within 5 s") << nSilentBoundMs;
+        << 1 << Refused(QStringLiteral("the Wayland display 'silent-0' did not answer within 5 s")) << nSilentBoundMs;
     QTest::newRow("Wayland session whose compositor never answers")
         << none << QStringList{QStringLiteral("WAYLAND_DISPLAY=silent-0")} << 1
-        << QStringLiteral("the Wayland display 'silent-0' did not answer within 5 s") << nSilentBoundMs;
+        << Refused(QStringLiteral("the Wayland display 'silent-0' did not answer within 5 s")) << nSilentBoundMs;
 }
 
-void WindowSystemCheckTest::silentWindowSystems()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, variables);
-    QFETCH(int, status);
-    QFETCH(QString, err);
-    QFETCH(int, boundMs);
-    for (QString& strArgument : arguments)
-        strArgument.replace(QStringLiteral("{SILENT_X}"), g_pFixture->strSilentX);
-    RunRow(arguments, variables, status, Refused(err.replace(QStringLiteral("{SILENT_X}"), g_pFixture->strSilentX)),
-           boundMs);
-}
+void WindowSystemCheckTest::silentWindowSystems() { RunFetchedRow(); }
 
 void WindowSystemCheckTest::scaleFactors_data()
 {
@@ -357,15 +348,7 @@ void WindowSystemCheckTest::scaleFactors_data()
         QTest::newRow(pszSetting) << none << scaled(pszSetting) << 0 << QString() << nStartBoundMs;
 }
 
-void WindowSystemCheckTest::scaleFactors()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, variables);
-    QFETCH(int, status);
-    QFETCH(QString, err);
-    QFETCH(int, boundMs);
-    RunRow(arguments, variables, status, err, boundMs);
-}
+void WindowSystemCheckTest::scaleFactors() { RunFetchedRow(); }
 
 void WindowSystemCheckTest::escapedMessages_data()
 {
