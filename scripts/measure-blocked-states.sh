@@ -196,8 +196,12 @@ for case in "${cases[@]}"; do
         *) arguments+=("$word") ;;
         esac
     done
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" \
-        timeout -s KILL "$cap" /usr/bin/time -f '%e %M' -o "$work/time" "$program" "${arguments[@]}" >"$work/output" 2>&1
+    # In a subshell of its own, which alone would report a kill.
+    (
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" \
+            timeout -s KILL "$cap" /usr/bin/time -f '%e %M' -o "$work/time" "$program" "${arguments[@]}" >"$work/output" 2>&1
+        exit $?
+    ) 2>/dev/null
     status=$?
     if [ "$status" = 137 ]; then
         read -r seconds memory <<<"$cap.00 unknown"
