@@ -4,9 +4,9 @@
 #include "cli/KeysOutput.h"
 #include "cli/MenuCommands.h"
 #include "cli/Options.h"
-#include "cli/TerminalText.h"
 #include "cli/TokenReader.h"
 #include "keypad/KeyTokens.h"
+#include "keypad/TerminalText.h"
 
 #include <string>
 

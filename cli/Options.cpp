@@ -1,7 +1,7 @@
 #include "cli/Options.h"
 
-#include "cli/TerminalText.h"
 #include "keypad/AsciiText.h"
+#include "keypad/TerminalText.h"
 
 #include <charconv>
 #include <string_view>

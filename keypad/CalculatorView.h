@@ -3,6 +3,7 @@
 #include "keypad/TypedNumber.h"
 
 #include <string>
+#include <string_view>
 
 class CCalculatorEngine;
 class IWindowSystem;
@@ -111,6 +112,9 @@ private:
     std::string ExponentDisplayText(int nExponent) const;
     // Whether m_typed still describes the entry, m_strDisplay and the display.
     bool TypedNumberHolds() const;
+    // Whether the entry with these digits after it still fits the display;
+    // bTyping is TypedNumberHolds().
+    bool DisplayHasRoomFor(std::string_view strDigits, bool bTyping) const;
 
     // When a two-operand function or a function key's completion waits:
     // completes a waiting power or scientific notation, shows m_strDisplay and

@@ -74,9 +74,9 @@ void CCalculatorView::AppendDigit(const std::string& strDigits)
     CCalculatorEngine& e = m_engine;
     // The display holds no more than its limit: what it could not show is not
     // typed either, so that it always shows the whole number.
-    if (e.m_strEntry.size() + strDigits.size() > nDisplayLimit)
-        return;
     const bool bTyping = TypedNumberHolds();
+    if (!DisplayHasRoomFor(strDigits, bTyping))
+        return;
     e.m_strEntry += strDigits;
     if (bTyping)
     {
@@ -99,6 +99,19 @@ void CCalculatorView::AppendDigit(const std::string& strDigits)
         m_window.SetDisplayText(m_strDisplay);
     m_typed.bShownPlain = !bExponent;
     m_typed.nDisplayChange = m_window.DisplayChanges();
+}
+
+// The display counts UTF-16 code units, and the digits take one each. No
+// text takes more units than bytes, so only an entry as long as the limit in
+// bytes is counted: by the digit keys' record while it holds, else whole (a
+// pasted one, read whole at each key anyway).
+bool CCalculatorView::DisplayHasRoomFor(std::string_view strDigits, bool bTyping) const
+{
+    const std::string& strEntry = m_engine.m_strEntry;
+    if (strEntry.size() + strDigits.size() <= nDisplayLimit)
+        return true;
+    const std::size_t nUnits = bTyping ? m_typed.nUnits : Utf8Text::Utf16Units(strEntry);
+    return nUnits + strDigits.size() <= nDisplayLimit;
 }
 
 bool CCalculatorView::TypedNumberHolds() const

@@ -1,6 +1,7 @@
 #include "keypad/TypedNumber.h"
 
 #include "engine/NumberText.h"
+#include "keypad/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,7 @@ TypedNumber TypedNumber::Of(std::string_view text)
     typed.bHolds = true;
     const std::string_view unsignedText = text.starts_with('-') ? text.substr(1) : text;
     typed.m_bNegative = unsignedText.size() < text.size();
+    typed.nUnits = text.size() - unsignedText.size();
     typed.Extend(text, unsignedText);
     return typed;
 }
@@ -58,6 +60,7 @@ TypedNumber TypedNumber::Of(std::string_view text)
 void TypedNumber::Extend(std::string_view text, std::string_view strTail)
 {
     nLength = text.size();
+    nUnits += Utf8Text::Utf16Units(strTail);
     for (const char c : strTail)
         Step(c);
     // A text of no simple form is read in full.

@@ -14,6 +14,8 @@ struct TypedNumber
     // digit key (nDisplayChange, in IWindowSystem::DisplayChanges terms).
     bool bHolds = false;
     std::size_t nLength = 0;
+    // The UTF-16 code units the text takes on the display.
+    std::size_t nUnits = 0;
     std::uint64_t nDisplayChange = 0;
     // The display shows the number itself, not the two-part exponent text.
     bool bShownPlain = false;

@@ -64,6 +64,35 @@ std::size_t LastCharacterStart(std::string_view text)
     return text.size() - 1;
 }
 
+namespace
+{
+// The bytes of the character at the start of the text and the code units it
+// takes on the display.
+struct Step
+{
+    std::size_t nBytes;
+    std::size_t nUnits;
+};
+
+Step StepAt(std::string_view text)
+{
+    const Character character = First(text);
+    return {character.nBytes == 0 ? 1 : character.nBytes, character.code > 0xffff ? std::size_t{2} : std::size_t{1}};
+}
+} // namespace
+
+std::size_t Utf16Units(std::string_view text)
+{
+    std::size_t nUnits = 0;
+    for (std::size_t nPos = 0; nPos < text.size();)
+    {
+        const Step step = StepAt(text.substr(nPos));
+        nUnits += step.nUnits;
+        nPos += step.nBytes;
+    }
+    return nUnits;
+}
+
 std::string_view Prefix(std::string_view text, std::size_t nUnits)
 {
     // Every character takes at least one byte per code unit.
@@ -73,13 +102,11 @@ std::string_view Prefix(std::string_view text, std::size_t nUnits)
     std::size_t nUsed = 0;
     while (nPos < text.size())
     {
-        const Character character = First(text.substr(nPos));
-        const std::size_t nBytes = character.nBytes == 0 ? 1 : character.nBytes;
-        const std::size_t nTakes = character.code > 0xffff ? 2 : 1;
-        if (nUsed + nTakes > nUnits)
+        const Step step = StepAt(text.substr(nPos));
+        if (nUsed + step.nUnits > nUnits)
             break;
-        nUsed += nTakes;
-        nPos += nBytes;
+        nUsed += step.nUnits;
+        nPos += step.nBytes;
     }
     return text.substr(0, nPos);
 }

@@ -28,4 +28,7 @@ std::size_t LastCharacterStart(std::string_view text);
 // beyond U+FFFF takes two, any other character one, and so does each byte
 // that belongs to no character (it shows as one replacement character).
 std::string_view Prefix(std::string_view text, std::size_t nUnits);
+
+// The UTF-16 code units the text takes, counted as Prefix counts them.
+std::size_t Utf16Units(std::string_view text);
 } // namespace Utf8Text

@@ -22,7 +22,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    xvfb xauth xdotool x11-utils openbox
+    xvfb xauth xdotool x11-utils openbox time python3
     locales
     desktop-file-utils appstream imagemagick
     dpkg-dev file man-db

@@ -1,5 +1,9 @@
 #include "shell/DisplayCheck.h"
 
+#include "shell/DisplayProbes.h"
+#include "shell/ProgramMessages.h"
+#include "shell/QtPlatformOrder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QJsonArray>
@@ -8,118 +12,60 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
-#include <cstdlib>
-#include <cstring>
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
-#if defined(QUIBBO_HAVE_XCB)
-#include <xcb/xcb.h>
-#endif
+#include <sys/stat.h>
 
 namespace
 {
-// "--platform" is "-platform" to Qt.
-const char* SingleDash(const char* pszArg) { return pszArg[0] == '-' && pszArg[1] == '-' ? pszArg + 1 : pszArg; }
-
-// The value of a window-system option such as -platform, or nullptr.
-const char* OptionValue(int argc, char* argv[], const char* pszOption)
-{
-    const char* pszValue = nullptr;
-    for (int nArg = 1; nArg + 1 < argc; ++nArg)
-    {
-        if (argv[nArg] && std::strcmp(SingleDash(argv[nArg]), pszOption) == 0)
-            pszValue = argv[++nArg];
-    }
-    return pszValue;
-}
-
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-QByteArray Environment(const char* pszName) { return qgetenv(pszName); }
+using DisplayProbes::Answer;
+using ProgramMessages::Shown;
 
-// The platforms Qt tries, in its order: Wayland when the session is one, X11
-// when there is a display or nothing else is named.
-QByteArray PlatformList(int argc, char* argv[])
+// What trying a platform would come to.
+struct Verdict
 {
-    if (const char* pszPlatform = OptionValue(argc, argv, "-platform"))
-        return pszPlatform;
-    if (const QByteArray platform = Environment("QT_QPA_PLATFORM"); !platform.isEmpty())
-        return platform;
-    QByteArrayList platforms;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || Environment("XDG_SESSION_TYPE") == "wayland")
-        platforms << "wayland";
-    platforms << "xcb";
-    return platforms.join(';');
-}
+    enum Kind
+    {
+        Usable,  // Qt starts it and shows the window
+        Skipped, // Qt cannot load or connect it and goes on to the next
+        Fatal,   // Qt would abort, hang or run without a window
+    } kind;
+    QString strWhy;
+};
 
-// An empty string when the X display answers, else why not.
-QString X11Problem(int argc, char* argv[])
+QString Seconds() { return QString::number(windowSystemWait.count()); }
+
+Verdict X11Verdict(const QtPlatformOrder& order)
 {
-    const char* pszDisplay = OptionValue(argc, argv, "-display");
-    const QByteArray display = pszDisplay ? QByteArray(pszDisplay) : Environment("DISPLAY");
+    const QByteArray display = order.bHasDisplayOption ? order.displayOption : qgetenv("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("no X display (DISPLAY is not set)");
-#if defined(QUIBBO_HAVE_XCB)
-    // The whole handshake, authorisation included, as the X11 platform
-    // makes it.
-    xcb_connection_t* pConnection = xcb_connect(display.constData(), nullptr);
-    const bool bConnected = xcb_connection_has_error(pConnection) == 0;
-    xcb_disconnect(pConnection);
-    if (!bConnected)
-        return QStringLiteral("cannot connect to the X display '%1'").arg(QString::fromLocal8Bit(display));
-#endif
-    return QString();
-}
-
-// An empty string when the Wayland compositor's socket takes a connection,
-// else why not. The name in WAYLAND_DISPLAY is a path, or a socket in the
-// runtime folder.
-QString WaylandProblem()
-{
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return QString(); // a connection handed down by the compositor
-    QByteArray name = Environment("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        name = "wayland-0";
-    QByteArray path = name;
-    if (!name.startsWith('/'))
+        return {Verdict::Skipped, QStringLiteral("no X display (DISPLAY is not set)")};
+    const DisplayProbes::XAnswer answer =
+        DisplayProbes::AskX(order.bHasDisplayOption ? order.displayOption.constData() : nullptr, windowSystemWait);
+    switch (answer.answer)
     {
-        const QByteArray runtimeDir = Environment("XDG_RUNTIME_DIR");
-        if (runtimeDir.isEmpty())
-            return QStringLiteral("no Wayland display (XDG_RUNTIME_DIR is not set)");
-        path = runtimeDir + '/' + name;
+    case Answer::Refused:
+        return {Verdict::Skipped, QStringLiteral("cannot connect to the X display '%1'").arg(Shown(display))};
+    case Answer::Silent:
+        return {Verdict::Fatal,
+                QStringLiteral("the X display '%1' did not answer within %2 s").arg(Shown(display), Seconds())};
+    case Answer::Answered:
+        break;
     }
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    bool bConnected = false;
-    if (static_cast<std::size_t>(path.size()) < sizeof address.sun_path)
-    {
-        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0)
-        {
-            bConnected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-            ::close(fd);
-        }
-    }
-    if (!bConnected)
-        return QStringLiteral("cannot connect to the Wayland display '%1'").arg(QString::fromLocal8Bit(name));
-    return QString();
+    // Qt's X11 platform does not load on a display without that screen.
+    if (answer.nScreen < 0 || answer.nScreen >= answer.nScreens)
+        return {Verdict::Skipped,
+                QStringLiteral("the X display '%1' has no screen %2").arg(Shown(display)).arg(answer.nScreen)};
+    return {Verdict::Usable, QString()};
 }
 
 // The folders Qt looks for platform plugins in.
-QStringList PlatformPluginFolders(int argc, char* argv[])
+QStringList PlatformPluginFolders(const QtPlatformOrder& order)
 {
     QStringList folders;
-    if (const char* pszPath = OptionValue(argc, argv, "-platformpluginpath"))
-        folders << QString::fromLocal8Bit(pszPath);
-    if (const QByteArray path = Environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !path.isEmpty())
-        folders << QString::fromLocal8Bit(path);
+    if (!order.strPluginPath.isEmpty())
+        folders << order.strPluginPath;
     for (const QString& strPath :
-         QString::fromLocal8Bit(Environment("QT_PLUGIN_PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts))
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << strPath + QStringLiteral("/platforms");
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     return folders;
@@ -127,7 +73,7 @@ QStringList PlatformPluginFolders(int argc, char* argv[])
 
 // Whether a platform plugin of that name exists. Only the plugins' metadata
 // is read; none is loaded.
-bool HasPlatformPlugin(const QString& strName, int argc, char* argv[])
+bool HasPlatformPlugin(const QString& strName, const QtPlatformOrder& order)
 {
     const auto hasKey = [&strName](const QJsonObject& metaData) {
         const QJsonArray keys =
@@ -144,7 +90,7 @@ bool HasPlatformPlugin(const QString& strName, int argc, char* argv[])
         if (hasKey(plugin.metaData()))
             return true;
     }
-    for (const QString& strFolder : PlatformPluginFolders(argc, argv))
+    for (const QString& strFolder : PlatformPluginFolders(order))
     {
         const QDir folder(strFolder);
         for (const QString& strFile : folder.entryList(QDir::Files))
@@ -156,18 +102,62 @@ bool HasPlatformPlugin(const QString& strName, int argc, char* argv[])
     return false;
 }
 
-// An empty string when Qt can be expected to start the platform, else why not.
-QString PlatformProblem(const QByteArray& platform, int argc, char* argv[])
+// The compositor as the client library finds it: a socket handed down in
+// WAYLAND_SOCKET, else WAYLAND_DISPLAY (a path, or a name in the runtime
+// folder), else wayland-0.
+Verdict WaylandVerdict()
 {
-    // Options may follow the name: "xcb:option=value".
-    const QString strName = QString::fromLocal8Bit(platform.split(':').constFirst());
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+    {
+        const QByteArray number = qgetenv("WAYLAND_SOCKET");
+        bool bNumber = false;
+        const int nFd = number.toInt(&bNumber);
+        struct stat info = {};
+        if (!bNumber || nFd < 0 || ::fstat(nFd, &info) != 0 || !S_ISSOCK(info.st_mode))
+            return {Verdict::Fatal, QStringLiteral("WAYLAND_SOCKET=%1 is not a socket").arg(Shown(number))};
+        if (DisplayProbes::AskWaylandSocket(nFd, windowSystemWait) != Answer::Answered)
+            return {Verdict::Fatal,
+                    QStringLiteral("the Wayland socket %1 did not answer within %2 s").arg(Shown(number), Seconds())};
+        return {Verdict::Usable, QString()};
+    }
+    QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        name = "wayland-0";
+    QByteArray path = name;
+    if (!name.startsWith('/'))
+    {
+        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeDir.isEmpty())
+            return {Verdict::Skipped, QStringLiteral("no Wayland display (XDG_RUNTIME_DIR is not set)")};
+        path = runtimeDir + '/' + name;
+    }
+    switch (DisplayProbes::AskWayland(path, windowSystemWait))
+    {
+    case Answer::Refused:
+        return {Verdict::Skipped, QStringLiteral("cannot connect to the Wayland display '%1'").arg(Shown(name))};
+    case Answer::Silent:
+        return {Verdict::Fatal,
+                QStringLiteral("the Wayland display '%1' did not answer within %2 s").arg(Shown(name), Seconds())};
+    case Answer::Answered:
+        break;
+    }
+    return {Verdict::Usable, QString()};
+}
+
+Verdict PlatformVerdict(const QString& strName, const QtPlatformOrder& order)
+{
     if (strName == QLatin1String("xcb"))
-        return X11Problem(argc, argv);
+        return X11Verdict(order);
+    if (!HasPlatformPlugin(strName, order))
+        return {Verdict::Skipped,
+                QStringLiteral("there is no window-system platform '%1'").arg(Shown(strName.toLatin1()))};
     if (strName.startsWith(QLatin1String("wayland")))
-        return WaylandProblem();
-    if (!HasPlatformPlugin(strName, argc, argv))
-        return QStringLiteral("there is no window-system platform '%1'").arg(strName);
-    return QString();
+        return WaylandVerdict();
+    if (strName == QLatin1String("offscreen") || strName == QLatin1String("minimal"))
+        return {Verdict::Usable, QString()};
+    return {Verdict::Fatal, QStringLiteral("the window-system platform '%1' cannot be checked ahead; "
+                                           "xcb, wayland, offscreen and minimal can")
+                                .arg(Shown(strName.toLatin1()))};
 }
 #endif
 } // namespace
@@ -175,18 +165,19 @@ QString PlatformProblem(const QByteArray& platform, int argc, char* argv[])
 QString DisplayProblem(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QtPlatformOrder order = QtPlatformOrder::Read(argc, argv);
     QStringList problems;
-    for (const QByteArray& platform : PlatformList(argc, argv).split(';'))
+    for (const QString& strName : order.platforms)
     {
-        if (platform.isEmpty())
-            continue;
-        const QString strProblem = PlatformProblem(platform, argc, argv);
-        if (strProblem.isEmpty())
+        const Verdict verdict = PlatformVerdict(strName, order);
+        if (verdict.kind == Verdict::Usable)
             return QString();
-        problems << strProblem;
+        problems << verdict.strWhy;
+        if (verdict.kind == Verdict::Fatal)
+            break;
     }
     if (problems.isEmpty())
-        return QString();
+        problems << QStringLiteral("no window-system platform is named");
     return problems.join(QStringLiteral(", and ")) + QStringLiteral("; quibbo-keys is the calculator without a window");
 #else
     (void)argc;

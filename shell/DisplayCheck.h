@@ -3,16 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 // Whether a window can be shown, asked before the application object exists.
 // Qt answers a window system it cannot reach by aborting the program, core
-// dump and all, from inside the QApplication constructor; asked first, the
+// dump and all, from inside the QApplication constructor, and waits for ever
+// on one that takes the connection and never answers; asked first, the
 // program can say in one line what is wrong and end with status 1.
 //
-// The platforms are the ones Qt would try, in its order: -platform, else
-// QT_QPA_PLATFORM, else Wayland and X11 as the environment names them. One
-// that can be reached is enough. X11 is asked with a real connection to the
-// display, Wayland with one to the compositor's socket; any other platform
-// only has to exist as a plugin, and then Qt decides.
+// The platforms are the ones Qt will try, in its order (QtPlatformOrder).
+// Qt goes on to the next when one cannot be loaded or connected, so the first
+// that can be reached decides. X11 is asked with a whole connection to the
+// display, which must have the screen asked for; Wayland with a round trip
+// to the compositor; neither is waited for longer than windowSystemWait.
+// The platforms that draw into memory (offscreen, minimal) only have to
+// exist as plugins. The others (a framebuffer, a VNC server, EGL without a
+// window system) cannot be judged ahead: they are refused.
+inline constexpr std::chrono::seconds windowSystemWait{5};
 
 // An empty string when a window can be shown; otherwise why not, one line
 // without the program's name.

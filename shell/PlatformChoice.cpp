@@ -42,7 +42,9 @@ bool Accepts(const std::string& strAddress)
     if (strAddress.size() > sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path, strAddress.data(), strAddress.size());
-    const int nSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Without waiting: a server whose backlog is full (one that never
+    // accepts) refuses at once instead of holding the start.
+    const int nSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (nSocket < 0)
         return false;
     const auto nLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + strAddress.size());

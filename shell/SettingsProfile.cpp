@@ -1,6 +1,7 @@
 #include "shell/SettingsProfile.h"
 
 #include "shell/ProgramInfo.h"
+#include "shell/ProgramMessages.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,20 +10,43 @@
 
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace
 {
 // The longest a write waits for another writer's lock, holding the window.
 constexpr std::chrono::milliseconds lockWait{1000};
 
+// The most that is read of the settings file and of its lock. A profile is
+// a few dozen bytes and a lock a process number and two names; QSettings and
+// QLockFile read a file whole, so that a huge one would hold the window for
+// minutes and end in a failed allocation.
+constexpr qint64 nMaxSettingsBytes = 64 * 1024;
+constexpr qint64 nMaxLockBytes = 1024;
+
 QString SettingKey(const QString& strSection, const QString& strKey) { return strSection + QLatin1Char('/') + strKey; }
 
 // Opening anything but a regular file may block (a FIFO without a writer)
 // or never end (a device): such a file is not ours to read or write.
-bool IsRegularOrAbsent(const QString& strPath)
+bool IsRegularOrAbsent(const QString& strPath, qint64 nMaxBytes)
 {
     const QFileInfo info(strPath);
-    return !info.exists() || info.isFile();
+    return !info.exists() || (info.isFile() && info.size() <= nMaxBytes);
+}
+
+// A settings file too large to be read is left as it is, never replaced by
+// one that would lose what it holds; the user hears of it once.
+bool IsSettingsFileReadable(const QString& strFileName)
+{
+    if (IsRegularOrAbsent(strFileName, nMaxSettingsBytes))
+        return true;
+    static bool bTold = false;
+    if (const QFileInfo info(strFileName); info.isFile() && !std::exchange(bTold, true))
+        ProgramMessages::Print(QStringLiteral("the settings file '%1' is over %2 KiB: it is not read, and settings "
+                                              "changed in this run are not saved")
+                                   .arg(ProgramMessages::Shown(strFileName))
+                                   .arg(nMaxSettingsBytes / 1024));
+    return false;
 }
 
 // Whether the lock file QSettings takes around a write can be had in time.
@@ -32,8 +56,8 @@ bool IsRegularOrAbsent(const QString& strPath)
 bool LockCanBeHad(const QString& strLockPath)
 {
     // A folder or a FIFO never goes away by itself, and reading a FIFO to
-    // see who holds it would block.
-    if (!IsRegularOrAbsent(strLockPath))
+    // see who holds it would block; nor does a file too large to be a lock.
+    if (!IsRegularOrAbsent(strLockPath, nMaxLockBytes))
         return false;
     QLockFile lock(strLockPath);
     if (lock.tryLock(lockWait))
@@ -63,7 +87,7 @@ std::unique_ptr<QSettings> CSettingsProfile::Open()
     const QString strFileName = FileName();
     if (strFileName.isEmpty())
         return std::make_unique<QSettings>(QString::fromLatin1(szCompanyName), QString::fromLatin1(szAppName));
-    if (!IsRegularOrAbsent(strFileName))
+    if (!IsSettingsFileReadable(strFileName))
         return nullptr;
     return std::make_unique<QSettings>(strFileName, QSettings::IniFormat);
 }
@@ -92,7 +116,7 @@ bool CSettingsProfile::WriteProfileInt(const QString& strSection, const QString&
 {
     const QString strFileName = FileName();
     if (!strFileName.isEmpty()
-        && (!IsRegularOrAbsent(strFileName) || !LockCanBeHad(strFileName + QStringLiteral(".lock"))))
+        && (!IsSettingsFileReadable(strFileName) || !LockCanBeHad(strFileName + QStringLiteral(".lock"))))
         return false;
     const std::unique_ptr<QSettings> pSettings = Open();
     if (!pSettings)

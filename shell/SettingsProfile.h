@@ -15,11 +15,13 @@ class QSettings;
 // be saved is dropped, so a damaged or read-only profile never stops the
 // program.
 //
-// Nor does one that would hold it up: only a regular file is read or written
-// (a FIFO or a device in its place counts as unreadable and is never
-// written), and a write waits at most about a second for the lock file that
-// keeps two writers apart; a write that cannot have it is dropped, and the
-// next one tries again.
+// Nor does one that would hold it up: only a regular file of at most 64 KiB
+// is read or written (a FIFO, a device or a larger file in its place counts
+// as unreadable and is never written: a file too large to read is kept as it
+// is, and a message says so once), and a write waits at most about a second
+// for the lock file that keeps two writers apart; a write that cannot have
+// it (held, or something other than a lock of at most 1 KiB in its place) is
+// dropped, and the next one tries again.
 class CSettingsProfile : public IProfile
 {
 public:

@@ -2,14 +2,14 @@
 #include "shell/DisplayCheck.h"
 #include "shell/PlatformChoice.h"
 #include "shell/ProgramInfo.h"
+#include "shell/ProgramMessages.h"
+#include "shell/ScaleFactorCheck.h"
 #include "shell/SettingsProfile.h"
 #include "shell/TerminationSignals.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-
-#include <cstdio>
 
 namespace
 {
@@ -25,8 +25,11 @@ int ParseCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     if (!parser.parse(arguments))
     {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+            ProgramMessages::Print(
+                QStringLiteral("unknown option '%1'").arg(ProgramMessages::Shown(unknown.constFirst())));
+        else
+            ProgramMessages::Print(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return 2;
     }
     // The arguments are known to be good now: Qt's own handling prints
@@ -35,8 +38,8 @@ int ParseCommandLine(const QStringList& arguments)
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
     {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser.positionalArguments().constFirst()));
+        ProgramMessages::Print(QStringLiteral("unexpected argument '%1'")
+                                   .arg(ProgramMessages::Shown(parser.positionalArguments().constFirst())));
         return 2;
     }
     return -1;
@@ -53,16 +56,21 @@ void NameApplication()
 int main(int argc, char* argv[])
 {
     CTerminationSignals::Catch();
+    ProgramMessages::RouteQtMessages();
     ChoosePlatform(argc, argv);
 
-    // Without a window system Qt would abort; --help and --version need none.
-    if (const QString strDisplayProblem = DisplayProblem(argc, argv); !strDisplayProblem.isEmpty())
+    // Without a window system Qt would abort, or run without a window;
+    // --help and --version need none.
+    QString strProblem = ScaleFactorProblem();
+    if (strProblem.isEmpty())
+        strProblem = DisplayProblem(argc, argv);
+    if (!strProblem.isEmpty())
     {
         QCoreApplication app(argc, argv);
         NameApplication();
         if (const int nStatus = ParseCommandLine(WithoutWindowSystemOptions(app.arguments())); nStatus >= 0)
             return nStatus;
-        std::fprintf(stderr, "quibbo-scientific: %s\n", qPrintable(strDisplayProblem));
+        ProgramMessages::Print(strProblem);
         return 1;
     }
 

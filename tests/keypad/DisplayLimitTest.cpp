@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, DisplayLimit, testing::Values(
     LimitCase{"BackspaceMakesRoomAgain", std::string(n, '1'), "<-- 5 6", std::string(n - 1, '1') + "5"},
     LimitCase{"CharactersCountOnceWhateverTheirBytes", Repeated("\xc3\xa9", n + 5), "", Repeated("\xc3\xa9", n)},
     LimitCase{"PasteIsCutBetweenCharacters", std::string(n - 1, 'a') + "\xe2\x82\xac\xe2\x82\xac", "", std::string(n - 1, 'a') + "\xe2\x82\xac"},
-    LimitCase{"CharacterBeyondFFFFTakesTwoPlaces", std::string(n - 1, 'a') + "\xf0\x9f\x98\x80", "", std::string(n - 1, 'a')}
+    LimitCase{"CharacterBeyondFFFFTakesTwoPlaces", std::string(n - 1, 'a') + "\xf0\x9f\x98\x80", "", std::string(n - 1, 'a')},
+    // The digit keys count the places as the display does, not the bytes.
+    LimitCase{"DigitAfterHalfAFieldOfTwoByteCharacters", Repeated("\xc3\xa9", 16384), "5 6", Repeated("\xc3\xa9", 16384) + "56"},
+    LimitCase{"DigitTakesTheLastPlaceAfterTwoByteCharacters", Repeated("\xc3\xa9", n - 1), "5 6", Repeated("\xc3\xa9", n - 1) + "5"},
+    LimitCase{"FullDisplayOfTwoByteCharactersTakesNoDigit", Repeated("\xc3\xa9", n), "5", Repeated("\xc3\xa9", n)},
+    LimitCase{"DigitAfterThreeByteCharacters", Repeated("\xe2\x82\xac", n - 2), "1 . 2", Repeated("\xe2\x82\xac", n - 2) + "1."},
+    LimitCase{"DigitAfterCharactersBeyondFFFF", Repeated("\xf0\x9f\x98\x80", (n - 1) / 2), "5 6", Repeated("\xf0\x9f\x98\x80", (n - 1) / 2) + "5"},
+    LimitCase{"DigitAfterStrayBytes", std::string(n - 1, '\xff'), "5 6", std::string(n - 1, '\xff') + "5"}
 ), [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
 // clang-format on
 

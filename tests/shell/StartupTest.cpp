@@ -12,6 +12,7 @@
 #include "shell/SettingsProfile.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,6 +97,27 @@ QString OneThird(CCalculatorForm& form)
     view.OnEquals();
     return QString::fromStdString(form.GetDisplayText());
 }
+// A file of that size at that path; sparse where it is zeros, so that a
+// gigabyte costs no disk.
+void MakeFileOfSize(const QString& strPath, qint64 nBytes, const QByteArray& contents)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(strPath).path()));
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (contents.isEmpty())
+        QVERIFY(file.resize(nBytes));
+    else
+    {
+        QVERIFY(file.write(contents) == contents.size());
+        // Comment lines up to the size, which the profile would read past.
+        const QByteArray line = "; " + QByteArray(61, 'x') + '\n';
+        while (file.size() + line.size() <= nBytes)
+            file.write(line);
+        file.write(QByteArray(static_cast<int>(nBytes - file.size()), '\n'));
+    }
+    file.close();
+    QCOMPARE(QFileInfo(strPath).size(), nBytes);
+}
 } // namespace
 
 class StartupTest : public QObject
@@ -118,6 +140,9 @@ private slots:
     void settingsFileThatIsNotARegularFile();
     void lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain_data();
     void lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain();
+    void filesOfHostileSizesAreNeitherReadNorReplaced_data();
+    void filesOfHostileSizesAreNeitherReadNorReplaced();
+    void symlinkedSettingsFileIsWrittenThrough();
     void partlyReadableFileStartsWithWhatTheNextWriteKeeps_data();
     void partlyReadableFileStartsWithWhatTheNextWriteKeeps();
     void profileIsTheFileQSettingsNames();
@@ -425,6 +450,100 @@ void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain()
     frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
     QCOMPARE(StoredValue(QStringLiteral("Precedence")), 0);
     QCOMPARE(StoredValue(QStringLiteral("Precision")), -1000);
+}
+
+void StartupTest::filesOfHostileSizesAreNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("boundMs");
+
+    const QByteArray stored("[Settings]\nPrecision=2\n");
+    // The lock is a few dozen bytes; QLockFile reads whatever is there whole.
+    QTest::newRow("lock of 3 GiB") << QStringLiteral("lock") << (qint64(3) << 30) << QByteArray() << 14 << false
+                                   << 5000;
+    QTest::newRow("lock of 2 KiB") << QStringLiteral("lock") << qint64(2048) << QByteArray() << 14 << false << 5000;
+    // The profile is a few dozen bytes; QSettings reads it whole.
+    QTest::newRow("settings file of 1 GiB")
+        << QStringLiteral("settings") << (qint64(1) << 30) << QByteArray() << 14 << false << 5000;
+    QTest::newRow("settings file of 99 MB")
+        << QStringLiteral("settings") << qint64(99) * 1000 * 1000 << QByteArray() << 14 << false << 5000;
+    QTest::newRow("settings one byte over 64 KiB")
+        << QStringLiteral("settings") << qint64(64 * 1024 + 1) << stored << 14 << false << 5000;
+    QTest::newRow("settings of exactly 64 KiB are read")
+        << QStringLiteral("settings") << qint64(64 * 1024) << stored << 2 << true << 5000;
+}
+
+// Start-up and a Settings command each end within the bound, with the
+// defaults where the file was too large to read; the file keeps its size and
+// what it held, and nothing is written beside a lock that is in the way.
+void StartupTest::filesOfHostileSizesAreNeitherReadNorReplaced()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, precision);
+    QFETCH(bool, written);
+    QFETCH(int, boundMs);
+
+    const QString strPath = file == QLatin1String("lock") ? SettingsFile() + QStringLiteral(".lock") : SettingsFile();
+    MakeFileOfSize(strPath, size, contents);
+    const QDateTime modified = QFileInfo(strPath).lastModified();
+
+    QElapsedTimer timer;
+    timer.start();
+    CSettingsProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    QVERIFY2(timer.elapsed() < boundMs, qPrintable(QStringLiteral("start-up took %1 ms").arg(timer.elapsed())));
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, precision);
+
+    timer.restart();
+    app.MainFrame()->OnCommand(ID_RESOLUTION_4);
+    QVERIFY2(timer.elapsed() < boundMs, qPrintable(QStringLiteral("the command took %1 ms").arg(timer.elapsed())));
+    QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 4);
+    QCOMPARE(app.MainFrame()->GetPaneText0(), QStringLiteral("Precision = 4"));
+
+    if (written)
+    {
+        QCOMPARE(StoredValue(QStringLiteral("Precision")), 4);
+        return;
+    }
+    QCOMPARE(QFileInfo(strPath).size(), size);
+    QCOMPARE(QFileInfo(strPath).lastModified(), modified);
+    if (file == QLatin1String("lock"))
+        QVERIFY(!QFileInfo::exists(SettingsFile()));
+    else if (!contents.isEmpty())
+    {
+        QFile kept(strPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(contents.size()), contents);
+    }
+}
+
+// A settings file kept elsewhere by a dotfile manager stays a link: the
+// write goes to the file it points to.
+void StartupTest::symlinkedSettingsFileIsWrittenThrough()
+{
+#if defined(Q_OS_UNIX)
+    const QString strTarget = SettingsFolder() + QStringLiteral("/kept/settings.ini");
+    MakeFileOfSize(strTarget, 23, QByteArray("[Settings]\nPrecision=6\n"));
+    QVERIFY(QFile::link(strTarget, SettingsFile()));
+    {
+        CSettingsProfile profile;
+        CCalculatorApp app(profile);
+        QVERIFY(app.InitInstance());
+        QCOMPARE(app.Document()->m_pEngine->m_nPrecision, 6);
+        app.MainFrame()->OnCommand(ID_RESOLUTION_2);
+    }
+    QCOMPARE(QFileInfo(SettingsFile()).symLinkTarget(), strTarget);
+    QCOMPARE(StoredValue(QStringLiteral("Precision")), 2);
+#else
+    QSKIP("symbolic links are a Unix matter here");
+#endif
 }
 
 void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps_data()

@@ -2,6 +2,8 @@
 // the offscreen platform: an orderly close when the event loop runs, an end
 // at once when it does not, and signals ignored at start left ignored.
 
+#include "ProcessState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,22 +23,6 @@ namespace
 constexpr int nEndWaitMs = 60000;
 
 using SignalList = QList<int>;
-
-// Whether the main thread sleeps in poll, as it does in the event loop: its
-// system call (poll 7 or ppoll 271 on x86-64), or the kernel function it
-// waits in.
-bool WaitsInPoll(qint64 nPid)
-{
-    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(nPid));
-    if (syscall.open(QIODevice::ReadOnly))
-    {
-        const QByteArray call = syscall.readAll().split(' ').constFirst().trimmed();
-        if (call == "7" || call == "271")
-            return true;
-    }
-    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(nPid));
-    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
-}
 
 // One line of /proc/PID/status as a signal mask ("SigIgn", "SigCgt").
 quint64 SignalMask(qint64 nPid, const QByteArray& field)
@@ -177,6 +163,9 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder_data()
     QTest::newRow("SIGHUP") << QString() << int(SIGHUP);
     QTest::newRow("settings file is a FIFO") << QStringLiteral("fifo") << int(SIGTERM);
     QTest::newRow("settings lock is a folder") << QStringLiteral("lock folder") << int(SIGTERM);
+    // Files far larger than any real one: not read at start-up.
+    QTest::newRow("settings file of 1 GiB") << QStringLiteral("huge settings") << int(SIGTERM);
+    QTest::newRow("settings lock of 3 GiB") << QStringLiteral("huge lock") << int(SIGTERM);
     // The display check lets Qt go on to the next platform of a list.
     QTest::newRow("platform list, bogus one first") << QStringLiteral("bogus;offscreen") << int(SIGTERM);
 }
@@ -193,6 +182,14 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
         QVERIFY(::mkfifo(QFile::encodeName(run.SettingsFile()).constData(), 0600) == 0);
     else if (obstacle == QLatin1String("lock folder"))
         QVERIFY(QDir().mkpath(run.SettingsFile() + QStringLiteral(".lock")));
+    else if (obstacle.startsWith(QLatin1String("huge")))
+    {
+        // Sparse: the size costs no disk.
+        QFile file(obstacle == QLatin1String("huge lock") ? run.SettingsFile() + QStringLiteral(".lock")
+                                                          : run.SettingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly)
+                && file.resize(obstacle == QLatin1String("huge lock") ? qint64(3) << 30 : qint64(1) << 30));
+    }
     else if (obstacle.contains(QLatin1Char(';')))
         run.SetPlatform(obstacle);
     run.Start();
@@ -205,6 +202,8 @@ void TerminationTest::signalWhileTheLoopRunsClosesInOrder()
     QCOMPARE(nStatus, 0);
     if (obstacle == QLatin1String("fifo"))
         QVERIFY(QFileInfo(run.SettingsFile()).exists() && !QFileInfo(run.SettingsFile()).isFile());
+    if (obstacle == QLatin1String("huge settings"))
+        QCOMPARE(QFileInfo(run.SettingsFile()).size(), qint64(1) << 30);
 }
 
 void TerminationTest::blockedLoopEndsWithTheSignal_data()

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Input echoed in a message goes to a terminal: nothing of it may act as a
-// control sequence there or garble the line.
+// control sequence there or garble the line. quibbo-keys and the desktop
+// program both show arguments, tokens and environment values through this.
 namespace TerminalText
 {
 // The text with every byte that is not printable ASCII or part of a

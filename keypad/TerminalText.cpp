@@ -1,4 +1,4 @@
-#include "cli/TerminalText.h"
+#include "keypad/TerminalText.h"
 
 #include "keypad/Utf8Text.h"
 
