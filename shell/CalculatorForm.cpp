@@ -15,7 +15,7 @@
 #include <algorithm>
 
 CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusLine, QWidget* pParent)
-    : QWidget(pParent), m_statusLine(statusLine), m_view(engine, *this)
+    : QWidget(pParent), m_statusLine(statusLine), m_session(engine, *this)
 {
     setObjectName(QStringLiteral("form"));
     setFont(FormFont());
@@ -29,7 +29,7 @@ CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusL
         QWidget* pControl = nullptr;
         if (key.kind == ControlKind::Edit)
         {
-            m_pDisplay = new CFormDisplay(m_view, this);
+            m_pDisplay = new CFormDisplay(m_session.View(), this);
             m_pDisplay->setAccessibleName(QString::fromLatin1(key.plain.pszName));
             m_pDisplay->setAccessibleDescription(QString::fromLatin1(key.plain.pszDescription));
             pControl = m_pDisplay;
@@ -59,10 +59,10 @@ CCalculatorForm::~CCalculatorForm() { qApp->removeEventFilter(this); }
 void CCalculatorForm::OnInitialUpdate()
 {
     FitFrameToForm();
-    m_view.OnInitialUpdate();
+    m_session.Start();
 }
 
-void CCalculatorForm::OnShowAcceleratorKeys() { m_view.OnShowAcceleratorKeys(); }
+void CCalculatorForm::OnShowAcceleratorKeys() { m_session.View().OnShowAcceleratorKeys(); }
 
 // The frame lays itself out, then shrinks in each dimension in which it
 // leaves the form more room than the form needs; it never grows here. The
@@ -77,7 +77,7 @@ void CCalculatorForm::FitFrameToForm()
     pFrame->resize(pFrame->size().boundedTo(pLayout->totalMinimumSize()));
 }
 
-void CCalculatorForm::Press(const KeyInfo& key) { (m_view.*key.pfnHandler)(); }
+void CCalculatorForm::Press(const KeyInfo& key) { m_session.Press(key); }
 
 CKeyButton* CCalculatorForm::Key(int nControl) const
 {
@@ -140,7 +140,7 @@ void CCalculatorForm::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::RightButton && !childAt(pEvent->position().toPoint()))
     {
-        if (m_view.OnRButtonDown())
+        if (m_session.View().OnRButtonDown())
             QWidget::mousePressEvent(pEvent);
         return;
     }
