@@ -10,7 +10,9 @@ class CCalculatorSession;
 // quibbo-keys and the fuzzer all read this table; adding a command is one row
 // of keypad/CommandTable.cpp and its handler (docs/adding-a-command.md).
 
-// The command numbers. A menu item and its key send the same number.
+// The command numbers. A menu item and its key send the same number. They
+// keep the ID_ names that the menus, the frame and the tests call them by.
+// NOLINTBEGIN(readability-identifier-naming)
 enum Command : int
 {
     ID_FILE_NEW = 57600,
@@ -28,6 +30,7 @@ enum Command : int
     ID_MAKE_TOPMOST_WINDOW = 32782,
     ID_USE_ORDER_OF_PRECEDENCE = 32783,
 };
+// NOLINTEND(readability-identifier-naming)
 
 // The menus of the menu bar.
 enum class Menu
