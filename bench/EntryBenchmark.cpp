@@ -1,5 +1,5 @@
-#include "cli/KeySession.h"
 #include "cli/KeyTokens.h"
+#include "keypad/CalculatorSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ void BM_TypedNumber(benchmark::State& state)
 {
     const KeyInfo& seven = KeyTokens::DigitKey('7');
     const KeyInfo& clear = *KeyTokens::Find("C");
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     for (auto _ : state)
     {
         session.Press(clear);
@@ -34,7 +34,7 @@ void BM_TypedExponent(benchmark::State& state)
     const KeyInfo& seven = KeyTokens::DigitKey('7');
     const KeyInfo& scientific = *KeyTokens::Find("e.000");
     const KeyInfo& clear = *KeyTokens::Find("C");
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     for (auto _ : state)
     {
         session.Press(clear);
@@ -59,7 +59,7 @@ void BM_TypedExponentFraction(benchmark::State& state)
     const KeyInfo& point = KeyTokens::DigitKey('.');
     const KeyInfo& scientific = *KeyTokens::Find("e.000");
     const KeyInfo& clear = *KeyTokens::Find("C");
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     for (auto _ : state)
     {
         session.Press(clear);

@@ -1,4 +1,4 @@
-#include "cli/KeySession.h"
+#include "keypad/CalculatorSession.h"
 #include "keypad/KeyTokens.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ std::vector<const KeyInfo*> KeySequence(const std::string& text)
 void BM_MixedKeys(benchmark::State& state)
 {
     const std::vector<const KeyInfo*> keys = KeySequence(pszMixedKeys);
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     for (auto _ : state)
         for (const KeyInfo* pKey : keys)
             session.Press(*pKey);
@@ -49,7 +49,7 @@ BENCHMARK(BM_MixedKeys);
 void KeyOnPastedMegabyte(benchmark::State& state, const char* pszToken)
 {
     const KeyInfo& key = *KeyTokens::Find(pszToken);
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     session.Window().FocusDisplay(true);
     session.Window().EditDisplay(std::string(std::size_t{1} << 20, '9'));
     for (auto _ : state)

@@ -1,7 +1,7 @@
 #include "cli/HelpText.h"
 
-#include "cli/MenuCommands.h"
 #include "keypad/AsciiText.h"
+#include "keypad/CommandTable.h"
 #include "keypad/KeyTable.h"
 
 #include <algorithm>
@@ -95,8 +95,9 @@ void PrintHelp(std::FILE* pFile)
     }
 
     std::fputs("\nMenu commands:\n", pFile);
-    for (const MenuCommand& command : MenuCommands())
-        PrintRow(pFile, command.pszToken, command.pszDescription);
+    for (const CommandInfo& command : CommandTable())
+        if (*command.pszToken != '\0')
+            PrintRow(pFile, command.pszToken, command.pszDescription);
 
     std::fputs(pszExamples, pFile);
 }

@@ -1,12 +1,11 @@
 #include "cli/KeyRunner.h"
 
-#include "cli/KeySession.h"
 #include "cli/KeysOutput.h"
-#include "cli/MenuCommands.h"
 #include "cli/Options.h"
 #include "cli/TokenReader.h"
-#include "keypad/KeyTokens.h"
+#include "keypad/CalculatorSession.h"
 #include "keypad/TerminalText.h"
+#include "keypad/TokenRunner.h"
 
 #include <string>
 
@@ -15,56 +14,28 @@ namespace
 // Enough of an unknown token to recognise it.
 constexpr std::size_t nShownTokenBytes = 80;
 
-void PressDigits(std::string_view digits, CKeySession& session, CKeysOutput& output)
+// Runs one token, tracing each key and command; false when it names nothing.
+bool RunToken(std::string_view token, CHeadlessSession& session, CKeysOutput& output)
 {
-    for (const char c : digits)
-    {
-        const KeyInfo& key = KeyTokens::DigitKey(c);
-        session.Press(key);
-        output.Step(key.pszToken, session.Window());
-    }
-}
-
-// Presses the keys one token stands for; false when it names nothing.
-bool RunToken(std::string_view token, CKeySession& session, CKeysOutput& output)
-{
-    if (KeyTokens::IsDigitRun(token))
-    {
-        PressDigits(token, session, output);
-        return true;
-    }
-    if (const KeyInfo* pKey = KeyTokens::Find(token))
-    {
-        session.Press(*pKey);
-        output.Step(pKey->pszToken, session.Window());
-        return true;
-    }
-    if (const MenuCommand* pCommand = FindMenuCommand(token))
-    {
-        pCommand->pfnRun(session);
-        output.Step(pCommand->pszToken, session.Window());
-        return true;
-    }
-    return false;
+    return TokenRunner::Run(token, session.Session(),
+                            [&](const char* pszToken) { output.Step(pszToken, session.Window()); });
 }
 
 // A piece of a token too long to hold whole, far longer than any key or
 // command name: only a digit run can be such a token, and its keys are
 // pressed as it streams; false as soon as the token is not one.
-bool RunLongTokenPiece(const TokenPiece& piece, CKeySession& session, CKeysOutput& output)
+bool RunLongTokenPiece(const TokenPiece& piece, CHeadlessSession& session, CKeysOutput& output)
 {
     if (piece.text.empty())
         return true;
-    if (!KeyTokens::IsDigitRun(piece.text))
-        return false;
-    PressDigits(piece.text, session, output);
-    return true;
+    return TokenRunner::RunDigits(piece.text, session.Session(),
+                                  [&](const char* pszToken) { output.Step(pszToken, session.Window()); });
 }
 } // namespace
 
 int RunTokens(const KeysOptions& options, CTokenReader& reader, std::FILE* pOut, std::FILE* pErr)
 {
-    CKeySession session(options.nPrecision, options.bPrecedence);
+    CHeadlessSession session({.bPrecedence = options.bPrecedence ? 1 : 0, .nPrecision = options.nPrecision});
     CKeysOutput output(pOut, options.bTrace);
 
     TokenPiece piece;

@@ -4,8 +4,9 @@
 //
 // The input is a list of commands, one byte each, some followed by operands:
 //   0x00-0x3f  the key whose control number is 1000 + the byte (none: skipped)
-//   0x80-0x87  the menu command of that index (res:2, res:4, res:6, res:max,
-//              precedence, new)
+//   0x80 n1 .. a token of n1 bytes, run as quibbo-keys runs it: a key's
+//              token, a number or a command's token ("res:2", "precedence",
+//              "new"); a token that names nothing is skipped
 //   0x88 n4    a stored "Precision" value: any 32-bit integer, little-endian
 //   0x89 n4    a stored "Precedence" value
 //   0x8a 0x8b  the display gains / loses the focus
@@ -17,10 +18,10 @@
 //   0x91       Help, Show Accelerator Keys
 //   otherwise  one of the keys, by the byte modulo their number
 
-#include "cli/KeySession.h"
-#include "cli/MenuCommands.h"
 #include "engine/Operations.h"
+#include "keypad/CalculatorSession.h"
 #include "keypad/KeyTable.h"
+#include "keypad/TokenRunner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,10 +82,10 @@ const std::vector<const KeyInfo*>& Keys()
     return keys;
 }
 
-void Paste(CKeySession& session, const std::string& text) { session.Window().EditDisplay(text); }
+void Paste(CHeadlessSession& session, const std::string& text) { session.Window().EditDisplay(text); }
 
 // Runs one command; returns the key it pressed, if any.
-const KeyInfo* RunCommand(std::uint8_t command, CFuzzInput& input, CKeySession& session)
+const KeyInfo* RunCommand(std::uint8_t command, CFuzzInput& input, CHeadlessSession& session)
 {
     if (command < 0x40)
     {
@@ -96,15 +97,11 @@ const KeyInfo* RunCommand(std::uint8_t command, CFuzzInput& input, CKeySession& 
         }
         return nullptr;
     }
-    if (command >= 0x80 && command < 0x88)
-    {
-        const auto commands = MenuCommands();
-        if (command - 0x80u < commands.size())
-            commands[command - 0x80u].pfnRun(session);
-        return nullptr;
-    }
     switch (command)
     {
+    case 0x80:
+        TokenRunner::Run(input.Text(input.Byte()), session.Session());
+        return nullptr;
     case 0x88:
         session.Engine().m_nPrecision = static_cast<std::int32_t>(input.Unsigned(4));
         return nullptr;
@@ -149,7 +146,7 @@ const KeyInfo* RunCommand(std::uint8_t command, CFuzzInput& input, CKeySession& 
 }
 // A digit key leaves the number being typed on show, whole: in the display
 // itself, or as the exponent of the two-part text.
-bool DigitShowsTheEntry(CKeySession& session)
+bool DigitShowsTheEntry(CHeadlessSession& session)
 {
     const CCalculatorEngine& e = session.Engine();
     if (session.View().m_strDisplay != e.m_strEntry)
@@ -162,7 +159,7 @@ bool DigitShowsTheEntry(CKeySession& session)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    CKeySession session(14, true);
+    CHeadlessSession session({.bPrecedence = 1, .nPrecision = 14});
     CFuzzInput input(pData, nSize);
     std::size_t nTextWalked = 0;
     while (!input.Empty() && nTextWalked < nTextBudget)

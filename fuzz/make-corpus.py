@@ -14,7 +14,8 @@ KEYS = dict(DIGITS, **{
     "%": 32, "pi": 33, "log": 34, "ln": 35, "sin": 36, "cos": 37, "<--": 38,
     "tan": 39, "INV": 40, "(": 41, ")": 42, "deg/rad": 43,
 })
-MENU = {"res:2": 0x80, "res:4": 0x81, "res:6": 0x82, "res:max": 0x83, "precedence": 0x84, "new": 0x85}
+# Commands are given by their quibbo-keys tokens (0x80, a length, the token).
+COMMANDS = {"res:2", "res:4", "res:6", "res:max", "precedence", "new"}
 
 
 def keys(text):
@@ -22,8 +23,8 @@ def keys(text):
     for token in text.split():
         if token in KEYS:
             out.append(KEYS[token])
-        elif token in MENU:
-            out.append(MENU[token])
+        elif token in COMMANDS:
+            out += b"\x80" + bytes([len(token)]) + token.encode("ascii")
         else:
             out.extend(DIGITS[c] if c in DIGITS else KEYS["."] for c in token)
     return bytes(out)

@@ -24,6 +24,27 @@ inline constexpr int nCos = 1037, nBackspace = 1038, nTan = 1039, nInv = 1040;
 inline constexpr int nOpen = 1041, nClose = 1042, nDegRad = 1043;
 } // namespace Control
 
+// The icon faces of the keys, by what they show. Every layer and test names
+// a face by these; the desktop program draws each (shell/Faces.cpp).
+namespace Icon
+{
+inline constexpr int nFirst = 132, nLast = 178;
+// The one number between them that no face has.
+inline constexpr int nUnused = 165;
+// The plain faces, and the red faces of INV mode and the radians face.
+inline constexpr int nMS = 132, nMR = 133, nSqrt = 136, nSquare = 138, nSci = 139, nPower = 140, nPi = 141;
+inline constexpr int nDegrees = 142, nRadians = 143, nInv = 144, nInvOn = 145, nLog = 146, nTenToX = 147;
+inline constexpr int nLn = 148, nEToX = 149, nSin = 150, nArcSin = 151, nCos = 152, nArcCos = 153, nTan = 154;
+inline constexpr int nArcTan = 155, nFixed = 156, nOpen = 157, nClose = 158, nRoot = 159, nInverseSquare = 160;
+// Faces of text keys that only Help Info shows.
+inline constexpr int nHelpReciprocal = 161, nHelpClear = 162, nHelpPercent = 163, nHelpEquals = 164;
+// The faces while Show Accelerator Keys marks the keyboard letters.
+inline constexpr int nMarkedMS = 134, nMarkedMR = 135, nMarkedSqrt = 137, nMarkedPi = 166, nMarkedLog = 167;
+inline constexpr int nMarkedLn = 168, nMarkedSin = 169, nMarkedCos = 170, nMarkedTan = 171, nMarkedDegrees = 172;
+inline constexpr int nMarkedSquare = 173, nMarkedSci = 174, nMarkedPower = 175, nMarkedInv = 176;
+inline constexpr int nMarkedOpen = 177, nMarkedClose = 178;
+} // namespace Icon
+
 enum class ControlKind
 {
     PushButton,
@@ -39,7 +60,7 @@ enum class FaceKind
 // One face of a key and what the key is called and does while it shows it.
 struct KeyFace
 {
-    // The icon (132 to 178); 0 for a text key.
+    // The icon (Icon::nFirst to Icon::nLast); 0 for a text key.
     int nIcon = 0;
     // The accessible name: what the key does, in words, sentence case.
     const char* pszName = nullptr;

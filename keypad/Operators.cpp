@@ -3,6 +3,7 @@
 #include "engine/CalculatorEngine.h"
 #include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
+#include "keypad/LevelVisit.h"
 #include "keypad/Translatable.h"
 #include "keypad/WindowSystem.h"
 
@@ -80,10 +81,11 @@ void CCalculatorView::ApplyAddOrSubtract(int nCode)
     {
         if (e.m_nPrecedenceState == 2 && e.m_bPrecedenceHold == 1 && e.m_nDeferredCount != 0)
         {
-            L = L + 1;
-            e.CommitEntry();
-            e.Evaluate();
-            L = L - 1;
+            {
+                const CLevelVisit closedLevel(e, L + 1);
+                e.CommitEntry();
+                e.Evaluate();
+            }
             e.CommitEntry();
             x[L][0] = x[L + 1][0];
             // -1 tells the next + or - that this row's value is already evaluated.
@@ -155,10 +157,9 @@ void CCalculatorView::ApplyMultiplyOrDivide(int nCode)
         e.m_nPrecedenceState = e.m_nPrecedenceState == 1 ? 2 : 1;
         if (NextLevelHasMarker())
             e.m_bPrecedenceHold = 1;
-        L = L + 1;
+        const CLevelVisit closedLevel(e, L + 1);
         e.PushOperator(nCode);
         e.PushOperator(nCode);
-        L = L - 1;
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/CalculatorEngine.h"
 #include "engine/CountsAsZero.h"
 #include "engine/Operations.h"
+#include "keypad/LevelVisit.h"
 #include "keypad/Translatable.h"
 #include "keypad/WindowSystem.h"
 
@@ -126,18 +127,18 @@ void CCalculatorView::CompleteAfterParen()
     CCalculatorEngine& e = m_engine;
     auto& op = e.m_nOperator;
     auto& x = e.m_dOperand;
-    int& L = e.m_nLevel;
 
     // Runs at level 0; level 1 is the level just closed.
     if (e.m_bPrecedenceHold == 1 && e.m_nDeferredCount != 0)
     {
         // An operator typed after the parenthesis, and one of level 0 waiting
         // before it.
-        L = 1;
-        e.m_bPrecedenceHold = 0;
-        e.CommitEntry();
-        Show(e.Evaluate());
-        L = 0;
+        {
+            const CLevelVisit closedLevel(e, 1);
+            e.m_bPrecedenceHold = 0;
+            e.CommitEntry();
+            Show(e.Evaluate());
+        }
         e.CommitEntry();
         x[0][0] = x[1][0];
         e.m_nDeferredCount = 0;
@@ -148,11 +149,12 @@ void CCalculatorView::CompleteAfterParen()
     else if (e.m_nPrecedenceState != 0 && e.m_bPrecedenceHold == 1)
     {
         // An operator typed after the parenthesis, nothing waiting at level 0.
-        L = 1;
-        e.m_bPrecedenceHold = 0;
-        e.CommitEntry();
-        Show(e.Evaluate());
-        L = 0;
+        {
+            const CLevelVisit closedLevel(e, 1);
+            e.m_bPrecedenceHold = 0;
+            e.CommitEntry();
+            Show(e.Evaluate());
+        }
         x[0][0] = x[1][0];
         e.m_bParenOpen = 0;
         e.PushOperator(Operation::Marker);

@@ -55,7 +55,8 @@ public:
     }
     virtual std::string GetStatusText() const = 0;
 
-    // A key's icon face (icon numbers 132 to 178) replaces its text face.
+    // A key's icon face (Icon::nFirst to Icon::nLast, keypad/KeyTable.h)
+    // replaces its text face.
     virtual void SetKeyFace(int nControl, int nIcon) = 0;
     // A key's text; "&" marks the next character as the underlined mnemonic.
     virtual void SetKeyText(int nControl, const std::string& strText) = 0;

@@ -1,6 +1,7 @@
 #include "shell/CalculatorDoc.h"
 
 #include "engine/CalculatorEngine.h"
+#include "keypad/CalculatorSession.h"
 #include "shell/Profile.h"
 
 #include <QFile>
@@ -8,12 +9,15 @@
 
 CCalculatorDoc::CCalculatorDoc(IProfile& profile) : m_pEngine(std::make_unique<CCalculatorEngine>())
 {
-    // Precedence is read before Precision, each with the engine's own value
-    // as the default.
-    m_pEngine->m_bPrecedence =
-        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), m_pEngine->m_bPrecedence);
-    m_pEngine->m_nPrecision =
-        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), m_pEngine->m_nPrecision);
+    // The first step of a session (keypad/CalculatorSession.h). Precedence is
+    // read before Precision, each with the engine's own value as the default.
+    const StoredSettings defaults = StoredSettings::Defaults();
+    StoredSettings settings{};
+    settings.bPrecedence =
+        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), defaults.bPrecedence);
+    settings.nPrecision =
+        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), defaults.nPrecision);
+    CCalculatorSession::ApplySettings(*m_pEngine, settings);
 }
 
 CCalculatorDoc::~CCalculatorDoc() = default;

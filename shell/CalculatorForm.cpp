@@ -1,5 +1,7 @@
 #include "shell/CalculatorForm.h"
 
+#include "keypad/CommandTable.h"
+
 #include "engine/CalculatorEngine.h"
 #include "keypad/KeyTable.h"
 #include "shell/Announcer.h"
@@ -18,7 +20,7 @@
 #include <algorithm>
 
 CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusLine, QWidget* pParent)
-    : QWidget(pParent), m_engine(engine), m_statusLine(statusLine), m_view(engine, *this)
+    : QWidget(pParent), m_engine(engine), m_statusLine(statusLine), m_session(engine, *this)
 {
     setObjectName(QStringLiteral("form"));
     setFont(FormFont());
@@ -32,7 +34,7 @@ CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusL
         QWidget* pControl = nullptr;
         if (key.kind == ControlKind::Edit)
         {
-            m_pDisplay = new CFormDisplay(m_view, this);
+            m_pDisplay = new CFormDisplay(m_session.View(), this);
             m_pDisplay->setAccessibleName(QCoreApplication::translate("KeyTable", key.plain.pszName));
             m_pDisplay->setAccessibleDescription(QCoreApplication::translate("KeyTable", key.plain.pszDescription));
             pControl = m_pDisplay;
@@ -62,10 +64,10 @@ CCalculatorForm::~CCalculatorForm() { qApp->removeEventFilter(this); }
 void CCalculatorForm::OnInitialUpdate()
 {
     FitFrameToForm();
-    m_view.OnInitialUpdate();
+    m_session.Start();
 }
 
-void CCalculatorForm::OnShowAcceleratorKeys() { m_view.OnShowAcceleratorKeys(); }
+void CCalculatorForm::OnShowAcceleratorKeys() { m_session.View().OnShowAcceleratorKeys(); }
 
 // The frame lays itself out, then shrinks in each dimension in which it
 // leaves the form more room than the form needs; it never grows here. The
@@ -97,14 +99,14 @@ template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action act
     Announcer::Announce(this, strSpoken);
 }
 
-void CCalculatorForm::OnResolution(int nPrecision)
+void CCalculatorForm::RunCommand(const CommandInfo& command)
 {
-    RunSpoken(0, [this, nPrecision] { m_view.OnResolution(nPrecision); });
+    RunSpoken(0, [this, &command] { command.pfnHandler(m_session); });
 }
 
 void CCalculatorForm::Press(const KeyInfo& key)
 {
-    RunSpoken(key.nControl, [this, &key] { (m_view.*key.pfnHandler)(); });
+    RunSpoken(key.nControl, [this, &key] { m_session.Press(key); });
 }
 
 namespace
@@ -241,7 +243,7 @@ void CCalculatorForm::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::RightButton && !childAt(pEvent->position().toPoint()))
     {
-        if (m_view.OnRButtonDown())
+        if (m_session.View().OnRButtonDown())
             QWidget::mousePressEvent(pEvent);
         return;
     }

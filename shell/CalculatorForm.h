@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypad/CalculatorView.h"
+#include "keypad/CalculatorSession.h"
 #include "keypad/WindowSystem.h"
 #include "shell/AcceleratorTable.h"
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 class CCalculatorEngine;
+struct CommandInfo;
 class CFormDisplay;
 class CKeyButton;
 class IStatusLine;
@@ -27,7 +28,8 @@ public:
     CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusLine, QWidget* pParent = nullptr);
     ~CCalculatorForm() override;
 
-    CCalculatorView& View() { return m_view; }
+    CCalculatorSession& Session() { return m_session; }
+    CCalculatorView& View() { return m_session.View(); }
 
     // The view's initial update: fits the top-level window to the form
     // (shrink only), then the handlers' starting faces, "0" and the
@@ -36,9 +38,10 @@ public:
     // Help, Show Accelerator Keys.
     void OnShowAcceleratorKeys();
     // The check mark of that menu item.
-    bool AcceleratorsShown() const { return m_view.m_bHideAccelerators == 0; }
-    // Settings, Resolution.
-    void OnResolution(int nPrecision);
+    bool AcceleratorsShown() const { return m_session.View().m_bHideAccelerators == 0; }
+    // A command of the session's (a Settings command, Show Accelerator Keys),
+    // run as a key is.
+    void RunCommand(const CommandInfo& command);
 
     // IWindowSystem
     std::string GetDisplayText() const override;
@@ -81,7 +84,9 @@ private:
 
     CCalculatorEngine& m_engine;
     IStatusLine& m_statusLine;
-    CCalculatorView m_view;
+    // Steps 2 and 4 of the session's set-up are the form's: the view on the
+    // form (constructor), the initial update (OnInitialUpdate).
+    CCalculatorSession m_session;
     CAcceleratorTable m_accelerators;
     CFormDisplay* m_pDisplay = nullptr;
     std::vector<CKeyButton*> m_keys;

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-// The faces of the icon keys (132 to 178) and the application icon (128).
+// The faces of the icon keys (Icon::nFirst to Icon::nLast, keypad/KeyTable.h) and the application icon (128).
 // Faces are drawn from their description as vectors at the size and pixel
 // density they are shown at, in the button text colour of the current
 // palette, so they stay crisp and readable in light and dark themes. Each

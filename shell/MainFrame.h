@@ -6,7 +6,6 @@
 
 #include <array>
 #include <map>
-#include <span>
 
 class CCalculatorApp;
 class CCalculatorDoc;
@@ -16,7 +15,8 @@ class CLockKeys;
 class QAction;
 class QLabel;
 class QMenu;
-struct MenuItem;
+enum class Menu;
+enum class StoredSetting;
 
 // The program's one top-level window: a fixed shape that can be minimised but
 // neither resized nor maximised, the keypad form, the status bar whose first
@@ -41,7 +41,9 @@ public:
     // Any of the four panes, as shown.
     QString GetPaneText(int nPane) const;
 
-    // Routes a menu or keyboard command to its handler.
+    // Routes a menu or keyboard command to its handler: the frame's own, or
+    // the command table's on the form's session, after which the frame stores
+    // the setting it changed.
     void OnCommand(int nCommand);
     // The check mark a menu item shows, computed afresh each time its menu
     // opens.
@@ -50,11 +52,12 @@ public:
     QAction* CommandAction(int nCommand) const;
 
     // Settings menu.
-    void OnResolution(int nPrecision);
     void OnMakeTopmostWindow();
-    void OnUseOrderOfPrecedence();
     // Help Info, from the menu and F1 (here and in the dialogs).
     void OnHelpInfo();
+    // File, Exit and Help, About.
+    void OnAppExit();
+    void OnAppAbout();
 
     // The document keys Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
     void OnFileNew();
@@ -75,7 +78,9 @@ private:
     CCalculatorEngine& Engine() const;
     void CreateStatusBar();
     void CreateMenus();
-    void AddMenuItems(QMenu* pMenu, std::span<const MenuItem> items);
+    void AddMenuItems(QMenu* pMenu, Menu menu);
+    // Writes a setting the session changed to the profile.
+    void StoreSetting(StoredSetting setting);
     void OnMenuHovered(QAction* pAction);
     void CreateDocumentKeys();
     void RemoveSizingFrame();

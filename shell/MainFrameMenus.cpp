@@ -1,42 +1,40 @@
 #include "shell/MainFrame.h"
 
-#include "engine/CalculatorEngine.h"
+#include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorForm.h"
-#include "shell/Commands.h"
-#include "shell/MenuTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace
 {
-bool IsCheckable(int nCommand)
-{
-    switch (nCommand)
-    {
-    case ID_RESOLUTION_2:
-    case ID_RESOLUTION_4:
-    case ID_RESOLUTION_6:
-    case ID_RESOLUTION_MAX:
-    case ID_MAKE_TOPMOST_WINDOW:
-    case ID_USE_ORDER_OF_PRECEDENCE:
-    case ID_SHOW_ACCELERATOR_KEYS:
-        return true;
-    default:
-        return false;
-    }
-}
+// The commands that are the frame's own: a dialog, a file, the window. The
+// others run on the form's session (the command table's handler).
+const std::pair<int, void (CMainFrame::*)()> s_frameCommands[] = {
+    {ID_FILE_NEW, &CMainFrame::OnFileNew},
+    {ID_FILE_OPEN, &CMainFrame::OnFileOpen},
+    {ID_FILE_SAVE, &CMainFrame::OnFileSave},
+    {ID_FILE_PRINT, &CMainFrame::OnFilePrint},
+    {ID_MAKE_TOPMOST_WINDOW, &CMainFrame::OnMakeTopmostWindow},
+    {ID_HELP_INFO, &CMainFrame::OnHelpInfo},
+    {ID_APP_EXIT, &CMainFrame::OnAppExit},
+    {ID_APP_ABOUT, &CMainFrame::OnAppAbout},
+};
 } // namespace
 
 void CMainFrame::CreateMenus()
 {
-    for (const MenuItem& title : MenuBar())
+    for (const MenuTitle& title : MenuTitles())
     {
+        if (title.parent != Menu::None)
+            continue;
         QMenu* pMenu = menuBar()->addMenu(QCoreApplication::translate("Menu", title.pszText));
-        AddMenuItems(pMenu, title.Popup());
+        AddMenuItems(pMenu, title.menu);
         // A popup title is highlighted while its menu is open: no prompt.
         connect(pMenu, &QMenu::aboutToShow, this, [this] { SetPaneText0(QString()); });
         connect(pMenu, &QMenu::aboutToHide, this, [this] { SetPaneText0(tr("Ready")); });
@@ -45,26 +43,25 @@ void CMainFrame::CreateMenus()
     connect(menuBar(), &QMenuBar::hovered, this, &CMainFrame::OnMenuHovered);
 }
 
-void CMainFrame::AddMenuItems(QMenu* pMenu, std::span<const MenuItem> items)
+// A menu's submenus first, then its commands, each in table order.
+void CMainFrame::AddMenuItems(QMenu* pMenu, Menu menu)
 {
     connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
-    for (const MenuItem& item : items)
+    for (const MenuTitle& title : MenuTitles())
+        if (title.parent == menu)
+            AddMenuItems(pMenu->addMenu(QCoreApplication::translate("Menu", title.pszText)), title.menu);
+    for (const CommandInfo& command : CommandTable())
     {
-        const QString strText = QCoreApplication::translate("Menu", item.pszText);
-        if (item.nCommand == 0)
-        {
-            AddMenuItems(pMenu->addMenu(strText), item.Popup());
+        if (command.menu != menu)
             continue;
-        }
-        QAction* pAction = pMenu->addAction(strText);
-        pAction->setData(item.nCommand);
-        pAction->setCheckable(IsCheckable(item.nCommand));
-        const int nCommand = item.nCommand;
+        QAction* pAction = pMenu->addAction(QCoreApplication::translate("Menu", command.pszMenuText));
+        pAction->setData(command.nCommand);
+        pAction->setCheckable(command.bCheckable);
+        const int nCommand = command.nCommand;
         connect(pAction, &QAction::triggered, this, [this, nCommand] { OnCommand(nCommand); });
         m_commands[nCommand] = pAction;
     }
 }
-
 // The keys that reach the framework's document commands and Help Info. They
 // have no menu items, and F1 has none of its own.
 void CMainFrame::CreateDocumentKeys()
@@ -110,77 +107,32 @@ QAction* CMainFrame::CommandAction(int nCommand) const
     return it == m_commands.end() ? nullptr : it->second;
 }
 
-// The view's commands first, then the frame's, then the application's.
 void CMainFrame::OnCommand(int nCommand)
 {
-    switch (nCommand)
+    for (const auto& [nFrameCommand, pfnHandler] : s_frameCommands)
     {
-    case ID_SHOW_ACCELERATOR_KEYS:
-        m_pForm->OnShowAcceleratorKeys();
-        break;
-    case ID_FILE_NEW:
-        OnFileNew();
-        break;
-    case ID_FILE_OPEN:
-        OnFileOpen();
-        break;
-    case ID_FILE_SAVE:
-        OnFileSave();
-        break;
-    case ID_FILE_PRINT:
-        OnFilePrint();
-        break;
-    case ID_RESOLUTION_2:
-        OnResolution(2);
-        break;
-    case ID_RESOLUTION_4:
-        OnResolution(4);
-        break;
-    case ID_RESOLUTION_6:
-        OnResolution(6);
-        break;
-    case ID_RESOLUTION_MAX:
-        OnResolution(CCalculatorView::nResolutionMax);
-        break;
-    case ID_MAKE_TOPMOST_WINDOW:
-        OnMakeTopmostWindow();
-        break;
-    case ID_USE_ORDER_OF_PRECEDENCE:
-        OnUseOrderOfPrecedence();
-        break;
-    case ID_HELP_INFO:
-        OnHelpInfo();
-        break;
-    case ID_APP_EXIT:
-        close();
-        break;
-    case ID_APP_ABOUT:
-        m_pApp->OnAppAbout();
-        break;
-    default:
-        break;
+        if (nFrameCommand == nCommand)
+        {
+            (this->*pfnHandler)();
+            return;
+        }
+    }
+    const CommandInfo* pCommand = FindCommand(nCommand);
+    if (pCommand && pCommand->pfnHandler)
+    {
+        m_pForm->RunCommand(*pCommand);
+        StoreSetting(pCommand->setting);
     }
 }
 
 bool CMainFrame::IsCommandChecked(int nCommand) const
 {
-    switch (nCommand)
-    {
-    case ID_SHOW_ACCELERATOR_KEYS:
-        return m_pForm->AcceleratorsShown();
-    case ID_RESOLUTION_2:
-        return Engine().m_nPrecision == 2;
-    case ID_RESOLUTION_4:
-        return Engine().m_nPrecision == 4;
-    case ID_RESOLUTION_6:
-        return Engine().m_nPrecision == 6;
-    case ID_RESOLUTION_MAX:
-        return Engine().m_nPrecision == CCalculatorView::nResolutionMax;
-    case ID_MAKE_TOPMOST_WINDOW:
+    if (nCommand == ID_MAKE_TOPMOST_WINDOW)
         return m_bTopmost == 1;
-    case ID_USE_ORDER_OF_PRECEDENCE:
-        return Engine().m_bPrecedence == 1;
-    default:
-        return false;
-    }
+    const CommandInfo* pCommand = FindCommand(nCommand);
+    return pCommand && pCommand->pfnChecked && pCommand->pfnChecked(m_pForm->Session());
 }
+
+void CMainFrame::OnAppExit() { close(); }
+
+void CMainFrame::OnAppAbout() { m_pApp->OnAppAbout(); }

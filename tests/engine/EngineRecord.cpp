@@ -3,7 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <sstream>
+#include <tuple>
+#include <type_traits>
 
 namespace EngineRecord
 {
@@ -14,6 +17,78 @@ std::string Hex(double x)
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::hex);
     return std::string(buffer.data(), result.ptr);
+}
+
+template <class T> struct Field
+{
+    const char* pszName;
+    T CCalculatorEngine::*pMember;
+};
+
+// Every field of the record, in the order it declares them: what Describe
+// prints, and what FillWithDistinctValues must give a value of its own.
+constexpr auto s_fields = std::make_tuple(
+    Field{"m_nPrecedenceState", &CCalculatorEngine::m_nPrecedenceState},
+    Field{"m_bPrecedenceHold", &CCalculatorEngine::m_bPrecedenceHold},
+    Field{"m_nDeferredCount", &CCalculatorEngine::m_nDeferredCount},
+    Field{"m_bPrecedence", &CCalculatorEngine::m_bPrecedence},
+    Field{"m_bResumeSaved", &CCalculatorEngine::m_bResumeSaved}, Field{"m_dExponent", &CCalculatorEngine::m_dExponent},
+    Field{"m_nPrecision", &CCalculatorEngine::m_nPrecision}, Field{"m_nWidth", &CCalculatorEngine::m_nWidth},
+    Field{"m_dResult", &CCalculatorEngine::m_dResult}, Field{"m_bParenOpen", &CCalculatorEngine::m_bParenOpen},
+    Field{"m_nLevel", &CCalculatorEngine::m_nLevel}, Field{"m_bInverse", &CCalculatorEngine::m_bInverse},
+    Field{"m_nPendingCode", &CCalculatorEngine::m_nPendingCode},
+    Field{"m_dSavedOperand", &CCalculatorEngine::m_dSavedOperand},
+    Field{"m_bFunctionPending", &CCalculatorEngine::m_bFunctionPending},
+    Field{"m_nAngleMode", &CCalculatorEngine::m_nAngleMode},
+    Field{"m_nSavedOperator", &CCalculatorEngine::m_nSavedOperator},
+    Field{"m_nFunctionOperator", &CCalculatorEngine::m_nFunctionOperator},
+    Field{"m_nOperator", &CCalculatorEngine::m_nOperator}, Field{"m_dMemory", &CCalculatorEngine::m_dMemory},
+    Field{"m_strEntry", &CCalculatorEngine::m_strEntry}, Field{"m_dOperand", &CCalculatorEngine::m_dOperand});
+
+constexpr std::size_t AlignUp(std::size_t n, std::size_t nAlignment)
+{
+    return (n + nAlignment - 1) / nAlignment * nAlignment;
+}
+
+// The size of a record holding the listed fields alone, laid out in order
+// after the pointer to the virtual table (the record has a virtual
+// destructor).
+template <class T> constexpr std::size_t PlaceAfter(std::size_t nEnd, const Field<T>& /*field*/)
+{
+    return AlignUp(nEnd, alignof(T)) + sizeof(T);
+}
+
+constexpr std::size_t ListedSize()
+{
+    std::size_t nSize = sizeof(void*);
+    std::apply([&](const auto&... field) { ((nSize = PlaceAfter(nSize, field)), ...); }, s_fields);
+    return AlignUp(nSize, alignof(CCalculatorEngine));
+}
+// A field added to the record and not to the list above (and to
+// FillWithDistinctValues) stops the build here: the tests that compare whole
+// records would otherwise never look at it.
+static_assert(ListedSize() == sizeof(CCalculatorEngine),
+              "CCalculatorEngine has a field that tests/engine/EngineRecord.cpp does not list");
+
+void Print(std::ostream& out, const char* pszName, int n) { out << pszName << '=' << n << '\n'; }
+void Print(std::ostream& out, const char* pszName, double x) { out << pszName << '=' << Hex(x) << '\n'; }
+void Print(std::ostream& out, const char* pszName, const std::string& str) { out << pszName << "=\"" << str << "\"\n"; }
+template <class T>
+void Print(std::ostream& out, const char* pszName,
+           const T (&rows)[CCalculatorEngine::nLevels][CCalculatorEngine::nSlots])
+{
+    for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
+    {
+        out << pszName << '[' << nLevel << "]=";
+        for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
+        {
+            if constexpr (std::is_same_v<T, double>)
+                out << ' ' << Hex(rows[nLevel][nSlot]);
+            else
+                out << ' ' << rows[nLevel][nSlot];
+        }
+        out << '\n';
+    }
 }
 } // namespace
 
@@ -27,39 +102,7 @@ std::string Repr(double x)
 std::string Describe(const CCalculatorEngine& e)
 {
     std::ostringstream out;
-    out << "m_nPrecedenceState=" << e.m_nPrecedenceState << '\n'
-        << "m_bPrecedenceHold=" << e.m_bPrecedenceHold << '\n'
-        << "m_nDeferredCount=" << e.m_nDeferredCount << '\n'
-        << "m_bPrecedence=" << e.m_bPrecedence << '\n'
-        << "m_bResumeSaved=" << e.m_bResumeSaved << '\n'
-        << "m_dExponent=" << Hex(e.m_dExponent) << '\n'
-        << "m_nPrecision=" << e.m_nPrecision << '\n'
-        << "m_nWidth=" << e.m_nWidth << '\n'
-        << "m_dResult=" << Hex(e.m_dResult) << '\n'
-        << "m_bParenOpen=" << e.m_bParenOpen << '\n'
-        << "m_nLevel=" << e.m_nLevel << '\n'
-        << "m_bInverse=" << e.m_bInverse << '\n'
-        << "m_nPendingCode=" << e.m_nPendingCode << '\n'
-        << "m_dSavedOperand=" << Hex(e.m_dSavedOperand) << '\n'
-        << "m_bFunctionPending=" << e.m_bFunctionPending << '\n'
-        << "m_nAngleMode=" << e.m_nAngleMode << '\n'
-        << "m_nSavedOperator=" << e.m_nSavedOperator << '\n'
-        << "m_nFunctionOperator=" << e.m_nFunctionOperator << '\n';
-    for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
-    {
-        out << "m_nOperator[" << nLevel << "]=";
-        for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
-            out << ' ' << e.m_nOperator[nLevel][nSlot];
-        out << '\n';
-    }
-    out << "m_dMemory=" << Hex(e.m_dMemory) << '\n' << "m_strEntry=\"" << e.m_strEntry << "\"\n";
-    for (int nLevel = 0; nLevel < CCalculatorEngine::nLevels; ++nLevel)
-    {
-        out << "m_dOperand[" << nLevel << "]=";
-        for (int nSlot = 0; nSlot < CCalculatorEngine::nSlots; ++nSlot)
-            out << ' ' << Hex(e.m_dOperand[nLevel][nSlot]);
-        out << '\n';
-    }
+    std::apply([&](const auto&... field) { (Print(out, field.pszName, e.*field.pMember), ...); }, s_fields);
     return out.str();
 }
 

@@ -1,7 +1,6 @@
 #include "KeypadHarness.h"
 
-#include "keypad/KeyTable.h"
-#include "keypad/KeyTokens.h"
+#include "keypad/TokenRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +27,6 @@ void ExpectTexts(const char* what, const KeyCase& row, const std::vector<std::st
 }
 } // namespace
 
-Calculator::Calculator()
-{
-    window.Attach(&view);
-    view.OnInitialUpdate();
-}
-
 std::vector<std::string> SplitTokens(std::string_view keys)
 {
     std::vector<std::string> tokens;
@@ -56,12 +49,7 @@ void Calculator::PressToken(const std::string& token)
         view.OnShowAcceleratorKeys();
     else if (token == "rbutton")
         view.OnRButtonDown();
-    else if (const KeyInfo* pKey = KeyTokens::Find(token))
-        (view.*(pKey->pfnHandler))();
-    else if (KeyTokens::IsDigitRun(token))
-        for (const char ch : token)
-            PressToken(std::string(1, ch));
-    else
+    else if (!TokenRunner::Run(token, session.Session()))
         ADD_FAILURE() << "no key is named \"" << token << "\"";
 }
 
@@ -80,9 +68,7 @@ std::ostream& operator<<(std::ostream& os, const KeyCase& row) { return os << ro
 
 void ExpectKeyCase(const KeyCase& row)
 {
-    Calculator calc;
-    calc.engine.m_bPrecedence = row.bPrecedence;
-    calc.engine.m_nPrecision = row.nPrecision;
+    Calculator calc({.bPrecedence = row.bPrecedence, .nPrecision = row.nPrecision});
 
     const std::vector<std::string> tokens = SplitTokens(row.keys);
     std::vector<std::string> displays;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CalculatorEngine.h"
+#include "keypad/CalculatorSession.h"
 #include "keypad/CalculatorView.h"
 #include "keypad/HeadlessWindow.h"
 #include "keypad/KeyTable.h"
@@ -10,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
-// A freshly started calculator: engine, headless window and view, after the
-// view's initial update (display "0", starting faces, pane 0 "Ready").
+// A freshly started calculator: a headless session with the stored settings
+// given (a new engine's by default), after the view's initial update
+// (display "0", starting faces, pane 0 "Ready").
 struct Calculator
 {
-    CCalculatorEngine engine;
-    CHeadlessWindow window;
-    CCalculatorView view{engine, window};
+    CHeadlessSession session;
+    CCalculatorEngine& engine = session.Engine();
+    CHeadlessWindow& window = session.Window();
+    CCalculatorView& view = session.View();
 
-    Calculator();
+    explicit Calculator(const StoredSettings& settings = StoredSettings::Defaults()) : session(settings) {}
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
 
     // Presses the keys named by space-separated tokens and returns what the
     // display control shows after each token. A token is a key's quibbo-keys
@@ -27,6 +32,8 @@ struct Calculator
     // "focus" / "unfocus" (the display gains or loses the keyboard focus),
     // "paste:TEXT" (TEXT typed or pasted into the display), "accel" (the
     // Show Accelerator Keys command), "rbutton" (right button on the form).
+    // The keys, numbers and commands go as quibbo-keys runs them
+    // (keypad/TokenRunner.h).
     std::vector<std::string> Press(std::string_view keys);
     // Presses the key (or does the action) of one token.
     void PressToken(const std::string& token);

@@ -17,18 +17,31 @@ struct InverseKey
 };
 
 const InverseKey kInverseKeys[] = {
-    {nInv, 144, 145}, {nLog, 146, 147}, {nLn, 148, 149},    {nSin, 150, 151},    {nCos, 152, 153},
-    {nTan, 154, 155}, {nSci, 139, 156}, {nPower, 140, 159}, {nSquare, 138, 160},
+    {nInv, Icon::nInv, Icon::nInvOn},
+    {nLog, Icon::nLog, Icon::nTenToX},
+    {nLn, Icon::nLn, Icon::nEToX},
+    {nSin, Icon::nSin, Icon::nArcSin},
+    {nCos, Icon::nCos, Icon::nArcCos},
+    {nTan, Icon::nTan, Icon::nArcTan},
+    {nSci, Icon::nSci, Icon::nFixed},
+    {nPower, Icon::nPower, Icon::nRoot},
+    {nSquare, Icon::nSquare, Icon::nInverseSquare},
 };
 
 const std::map<int, int> kStartingFaces = {
-    {nMS, 132},  {nMR, 133},  {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140}, {nPi, 141},   {nDegRad, 142},
-    {nInv, 144}, {nLog, 146}, {nLn, 148},   {nSin, 150},    {nCos, 152}, {nTan, 154},   {nOpen, 157}, {nClose, 158},
+    {nMS, Icon::nMS},   {nMR, Icon::nMR},       {nSqrt, Icon::nSqrt}, {nSquare, Icon::nSquare},
+    {nSci, Icon::nSci}, {nPower, Icon::nPower}, {nPi, Icon::nPi},     {nDegRad, Icon::nDegrees},
+    {nInv, Icon::nInv}, {nLog, Icon::nLog},     {nLn, Icon::nLn},     {nSin, Icon::nSin},
+    {nCos, Icon::nCos}, {nTan, Icon::nTan},     {nOpen, Icon::nOpen}, {nClose, Icon::nClose},
 };
 
 const std::map<int, int> kMarkedFaces = {
-    {nMS, 134}, {nMR, 135},  {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},  {nPi, 166},   {nLog, 167},
-    {nLn, 168}, {nSin, 169}, {nCos, 170},  {nTan, 171},    {nInv, 176}, {nDegRad, 172}, {nOpen, 177}, {nClose, 178},
+    {nMS, Icon::nMarkedMS},         {nMR, Icon::nMarkedMR},          {nSqrt, Icon::nMarkedSqrt},
+    {nSquare, Icon::nMarkedSquare}, {nSci, Icon::nMarkedSci},        {nPower, Icon::nMarkedPower},
+    {nPi, Icon::nMarkedPi},         {nLog, Icon::nMarkedLog},        {nLn, Icon::nMarkedLn},
+    {nSin, Icon::nMarkedSin},       {nCos, Icon::nMarkedCos},        {nTan, Icon::nMarkedTan},
+    {nInv, Icon::nMarkedInv},       {nDegRad, Icon::nMarkedDegrees}, {nOpen, Icon::nMarkedOpen},
+    {nClose, Icon::nMarkedClose},
 };
 
 const std::map<int, std::string> kMarkedTexts = {
@@ -81,7 +94,7 @@ TEST(InverseMode, FirstPressGivesTheNineRedFaces)
     EXPECT_EQ(1, calc.engine.m_bInverse);
     for (const InverseKey& key : kInverseKeys)
         EXPECT_EQ(key.nRed, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
-    EXPECT_EQ(132, calc.window.KeyFace(nMS));
+    EXPECT_EQ(Icon::nMS, calc.window.KeyFace(nMS));
 }
 
 TEST(InverseMode, SecondPressRestoresThePlainFaces)
@@ -114,8 +127,8 @@ TEST(InverseMode, ClearKeepsInverseModeRadiansAndTheirFaces)
     calc.Press("INV deg/rad 5 C");
     EXPECT_EQ(1, calc.engine.m_bInverse);
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(145, calc.window.KeyFace(nInv));
-    EXPECT_EQ(143, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nInvOn, calc.window.KeyFace(nInv));
+    EXPECT_EQ(Icon::nRadians, calc.window.KeyFace(nDegRad));
 }
 
 TEST(AngleMode, FaceNamesTheModeInForce)
@@ -123,10 +136,10 @@ TEST(AngleMode, FaceNamesTheModeInForce)
     Calculator calc;
     calc.Press("deg/rad");
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(143, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nRadians, calc.window.KeyFace(nDegRad));
     calc.Press("deg/rad");
     EXPECT_EQ(1, calc.engine.m_nAngleMode);
-    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
 }
 
 TEST(AngleMode, NumberOnDisplayIsNotConverted)
@@ -172,21 +185,21 @@ TEST(AcceleratorKeys, MarksIgnoreInverseModeUntilInverseIsPressed)
 {
     Calculator calc;
     calc.Press("INV accel");
-    EXPECT_EQ(167, calc.window.KeyFace(nLog));
+    EXPECT_EQ(Icon::nMarkedLog, calc.window.KeyFace(nLog));
     EXPECT_EQ("100", calc.Press("2 log").back()) << "log still computes ten to the x";
     calc.Press("INV");
     EXPECT_EQ(0, calc.engine.m_bInverse);
-    EXPECT_EQ(146, calc.window.KeyFace(nLog));
+    EXPECT_EQ(Icon::nLog, calc.window.KeyFace(nLog));
 }
 
 TEST(AcceleratorKeys, MarksShowDegreesInRadiansUntilTheKeyIsPressed)
 {
     Calculator calc;
     calc.Press("deg/rad accel");
-    EXPECT_EQ(172, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nMarkedDegrees, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
     calc.Press("deg/rad");
-    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(1, calc.engine.m_nAngleMode);
 }
 
@@ -194,7 +207,7 @@ TEST(AcceleratorKeys, HidingInRadiansShowsThePlainDegreesFace)
 {
     Calculator calc;
     calc.Press("accel deg/rad accel");
-    EXPECT_EQ(142, calc.window.KeyFace(nDegRad));
+    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
     EXPECT_EQ(0, calc.engine.m_nAngleMode);
 }
 

@@ -4,10 +4,10 @@
 #include "MemoryProfile.h"
 #include "ModalDriver.h"
 
+#include "keypad/CommandTable.h"
 #include "shell/AboutDlg.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorForm.h"
-#include "shell/Commands.h"
 #include "shell/DialogUnits.h"
 #include "shell/FormFont.h"
 #include "shell/HelpInfoDlg.h"

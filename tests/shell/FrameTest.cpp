@@ -4,10 +4,10 @@
 #include "MemoryProfile.h"
 
 #include "engine/CalculatorEngine.h"
+#include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
 #include "shell/CalculatorForm.h"
-#include "shell/Commands.h"
 #include "shell/MainFrame.h"
 
 #include <QAction>

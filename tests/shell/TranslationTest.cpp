@@ -5,10 +5,10 @@
 // "fr", empty for English). Whatever the language, the numbers stay as the
 // engine writes them.
 
+#include "keypad/CommandTable.h"
 #include "keypad/KeyTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorForm.h"
-#include "shell/Commands.h"
 #include "shell/FormDisplay.h"
 #include "shell/HelpInfoDlg.h"
 #include "shell/KeyButton.h"

@@ -6,9 +6,9 @@
 // waits for another program (xdotool, through Wine's X11 driver) to type
 // "7+8=" into the frame.
 
+#include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorForm.h"
-#include "shell/Commands.h"
 #include "shell/MainFrame.h"
 #include "shell/SettingsProfile.h"
 

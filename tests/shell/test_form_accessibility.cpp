@@ -7,8 +7,8 @@
 #include "MemoryProfile.h"
 #include "test_form_fixture.h"
 
+#include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
-#include "shell/Commands.h"
 #include "shell/MainFrame.h"
 
 #include <QAccessible>

@@ -7,9 +7,9 @@
 #include "MemoryProfile.h"
 #include "test_form_fixture.h"
 
+#include "keypad/CommandTable.h"
 #include "shell/Announcer.h"
 #include "shell/CalculatorApp.h"
-#include "shell/Commands.h"
 #include "shell/HelpInfoDlg.h"
 #include "shell/MainFrame.h"
 

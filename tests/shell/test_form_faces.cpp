@@ -24,14 +24,19 @@ namespace
 {
 using Faces = std::map<int, int>;
 
-const Faces startingFaces = {{nMS, 132},  {nMR, 133},     {nSqrt, 136}, {nSquare, 138}, {nSci, 139}, {nPower, 140},
-                             {nPi, 141},  {nDegRad, 142}, {nInv, 144},  {nLog, 146},    {nLn, 148},  {nSin, 150},
-                             {nCos, 152}, {nTan, 154},    {nOpen, 157}, {nClose, 158}};
-const Faces markedFaces = {{nMS, 134},  {nMR, 135},     {nSqrt, 137}, {nSquare, 173}, {nSci, 174}, {nPower, 175},
-                           {nPi, 166},  {nDegRad, 172}, {nInv, 176},  {nLog, 167},    {nLn, 168},  {nSin, 169},
-                           {nCos, 170}, {nTan, 171},    {nOpen, 177}, {nClose, 178}};
-const Faces inverseFaces = {{nInv, 145}, {nLog, 147}, {nLn, 149},    {nSin, 151},   {nCos, 153},
-                            {nTan, 155}, {nSci, 156}, {nPower, 159}, {nSquare, 160}};
+const Faces startingFaces = {
+    {nMS, Icon::nMS},   {nMR, Icon::nMR},       {nSqrt, Icon::nSqrt}, {nSquare, Icon::nSquare},
+    {nSci, Icon::nSci}, {nPower, Icon::nPower}, {nPi, Icon::nPi},     {nDegRad, Icon::nDegrees},
+    {nInv, Icon::nInv}, {nLog, Icon::nLog},     {nLn, Icon::nLn},     {nSin, Icon::nSin},
+    {nCos, Icon::nCos}, {nTan, Icon::nTan},     {nOpen, Icon::nOpen}, {nClose, Icon::nClose}};
+const Faces markedFaces = {
+    {nMS, Icon::nMarkedMS},   {nMR, Icon::nMarkedMR},       {nSqrt, Icon::nMarkedSqrt}, {nSquare, Icon::nMarkedSquare},
+    {nSci, Icon::nMarkedSci}, {nPower, Icon::nMarkedPower}, {nPi, Icon::nMarkedPi},     {nDegRad, Icon::nMarkedDegrees},
+    {nInv, Icon::nMarkedInv}, {nLog, Icon::nMarkedLog},     {nLn, Icon::nMarkedLn},     {nSin, Icon::nMarkedSin},
+    {nCos, Icon::nMarkedCos}, {nTan, Icon::nMarkedTan},     {nOpen, Icon::nMarkedOpen}, {nClose, Icon::nMarkedClose}};
+const Faces inverseFaces = {{nInv, Icon::nInvOn},  {nLog, Icon::nTenToX}, {nLn, Icon::nEToX},
+                            {nSin, Icon::nArcSin}, {nCos, Icon::nArcCos}, {nTan, Icon::nArcTan},
+                            {nSci, Icon::nFixed},  {nPower, Icon::nRoot}, {nSquare, Icon::nInverseSquare}};
 
 using Texts = std::map<int, QString>;
 const Texts templateTexts = {
@@ -263,9 +268,9 @@ void FormFacesTest::angleKeyNamesTheMode()
 {
     FormWindow window;
     window.Click(nDegRad);
-    QCOMPARE(window.Key(nDegRad)->Face(), 143);
+    QCOMPARE(window.Key(nDegRad)->Face(), Icon::nRadians);
     window.Click(nDegRad);
-    QCOMPARE(window.Key(nDegRad)->Face(), 142);
+    QCOMPARE(window.Key(nDegRad)->Face(), Icon::nDegrees);
 }
 
 void FormFacesTest::showAcceleratorKeysOnAndOff()
@@ -295,15 +300,15 @@ void FormFacesTest::inverseWhileMarksShownDropsTheirMarks()
     window.Click(nInv);
     QCOMPARE(FaceMismatches(window, With(markedFaces, inverseFaces)), QString());
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, 144},
-                                                       {nLog, 146},
-                                                       {nLn, 148},
-                                                       {nSin, 150},
-                                                       {nCos, 152},
-                                                       {nTan, 154},
-                                                       {nSci, 139},
-                                                       {nPower, 140},
-                                                       {nSquare, 138}})),
+    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, Icon::nInv},
+                                                       {nLog, Icon::nLog},
+                                                       {nLn, Icon::nLn},
+                                                       {nSin, Icon::nSin},
+                                                       {nCos, Icon::nCos},
+                                                       {nTan, Icon::nTan},
+                                                       {nSci, Icon::nSci},
+                                                       {nPower, Icon::nPower},
+                                                       {nSquare, Icon::nSquare}})),
              QString());
     QCOMPARE(TextMismatches(window, markedTexts), QString());
 }
@@ -318,7 +323,7 @@ void FormFacesTest::marksInRadiansShowDegrees()
     QCOMPARE(window.engine.m_nAngleMode, 0);
     QCOMPARE(window.engine.m_bInverse, 1);
     window.Click(nDegRad);
-    QCOMPARE(window.Key(nDegRad)->Face(), 142);
+    QCOMPARE(window.Key(nDegRad)->Face(), Icon::nDegrees);
     QCOMPARE(window.engine.m_nAngleMode, 1);
 }
 
@@ -366,8 +371,8 @@ void FormFacesTest::everyFaceIsDrawn_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("exists");
     QTest::newRow("application icon") << 128 << true;
-    for (int nIcon = 132; nIcon <= 178; ++nIcon)
-        QTest::addRow("%d", nIcon) << nIcon << (nIcon != 165);
+    for (int nIcon = Icon::nFirst; nIcon <= Icon::nLast; ++nIcon)
+        QTest::addRow("%d", nIcon) << nIcon << (nIcon != Icon::nUnused);
     for (const int nIcon : {0, 127, 129, 131, 179})
         QTest::addRow("no face %d", nIcon) << nIcon << false;
 }
@@ -388,14 +393,17 @@ void FormFacesTest::everyFaceIsDrawn()
 void FormFacesTest::facesHaveTheirColours()
 {
     // MS and MR dark red, pi blue, the inverse faces red, the rest the text colour.
-    for (const int nIcon : {132, 133, 134, 135, 145, 147, 149, 151, 153, 155, 156, 159, 160})
+    for (const int nIcon :
+         {Icon::nMS, Icon::nMR, Icon::nMarkedMS, Icon::nMarkedMR, Icon::nInvOn, Icon::nTenToX, Icon::nEToX,
+          Icon::nArcSin, Icon::nArcCos, Icon::nArcTan, Icon::nFixed, Icon::nRoot, Icon::nInverseSquare})
     {
         const Ink ink(FaceIcon(nIcon).pixmap(faceSize).toImage());
         QVERIFY2(ink.nRed * 2 > ink.nOpaque, qPrintable(QString::number(nIcon)));
     }
-    const Ink pi(FaceIcon(141).pixmap(faceSize).toImage());
+    const Ink pi(FaceIcon(Icon::nPi).pixmap(faceSize).toImage());
     QVERIFY(pi.nBlue * 2 > pi.nOpaque);
-    for (const int nIcon : {136, 138, 144, 146, 150, 157, 166, 176})
+    for (const int nIcon : {Icon::nSqrt, Icon::nSquare, Icon::nInv, Icon::nLog, Icon::nSin, Icon::nOpen,
+                            Icon::nMarkedPi, Icon::nMarkedInv})
     {
         const Ink ink(FaceIcon(nIcon).pixmap(faceSize).toImage());
         QVERIFY2(ink.nRed == 0 && ink.nBlue == 0, qPrintable(QString::number(nIcon)));
@@ -406,8 +414,8 @@ void FormFacesTest::facesHaveTheirColours()
 // text, plus a line under it.
 void FormFacesTest::markedFaceUnderlinesALetter()
 {
-    const QImage plain = FaceIcon(132).pixmap(faceSize).toImage();
-    const QImage marked = FaceIcon(134).pixmap(faceSize).toImage();
+    const QImage plain = FaceIcon(Icon::nMS).pixmap(faceSize).toImage();
+    const QImage marked = FaceIcon(Icon::nMarkedMS).pixmap(faceSize).toImage();
     const Ink plainInk(plain);
     const Ink markedInk(marked);
     QVERIFY(markedInk.nOpaque > plainInk.nOpaque);
@@ -431,9 +439,9 @@ void FormFacesTest::plainFacesFollowTheTheme()
     dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
     QGuiApplication::setPalette(dark);
-    const Ink light(FaceIcon(146).pixmap(faceSize).toImage());
-    const Ink red(FaceIcon(147).pixmap(faceSize).toImage());
-    const Ink darkRed(FaceIcon(132).pixmap(faceSize).toImage());
+    const Ink light(FaceIcon(Icon::nLog).pixmap(faceSize).toImage());
+    const Ink red(FaceIcon(Icon::nTenToX).pixmap(faceSize).toImage());
+    const Ink darkRed(FaceIcon(Icon::nMS).pixmap(faceSize).toImage());
     QGuiApplication::setPalette(original);
 
     // Light letters on the dark button; the coloured faces stay coloured but
@@ -444,7 +452,7 @@ void FormFacesTest::plainFacesFollowTheTheme()
     QVERIFY(darkRed.nRed * 2 > darkRed.nOpaque);
     QCOMPARE(darkRed.nDark, 0);
 
-    const Ink normal(FaceIcon(146).pixmap(faceSize).toImage());
+    const Ink normal(FaceIcon(Icon::nLog).pixmap(faceSize).toImage());
     QVERIFY(normal.nDark * 2 > normal.nOpaque);
 }
 
@@ -501,10 +509,10 @@ void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
         CKeyButton* pKey = window.Key(nInv);
         shades = PaintedShades(pKey);
         const QSize size = pKey->iconSize();
-        inks = {{"plain", InkOf(FaceIcon(146).pixmap(size).toImage())},
-                {"memory", InkOf(FaceIcon(132).pixmap(size).toImage())},
-                {"inverse", InkOf(FaceIcon(145).pixmap(size).toImage())},
-                {"pi", InkOf(FaceIcon(141).pixmap(size).toImage())}};
+        inks = {{"plain", InkOf(FaceIcon(Icon::nLog).pixmap(size).toImage())},
+                {"memory", InkOf(FaceIcon(Icon::nMS).pixmap(size).toImage())},
+                {"inverse", InkOf(FaceIcon(Icon::nInvOn).pixmap(size).toImage())},
+                {"pi", InkOf(FaceIcon(Icon::nPi).pixmap(size).toImage())}};
     }
     QGuiApplication::setPalette(original);
 
@@ -529,7 +537,7 @@ void FormFacesTest::faceColoursReadAndDifferOnLightAndDarkButtons()
 
 void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()
 {
-    const QIcon face = FaceIcon(151);
+    const QIcon face = FaceIcon(Icon::nArcSin);
     const QPixmap doubled = face.pixmap(faceSize, 2.0);
     QCOMPARE(doubled.size(), faceSize * 2);
     QCOMPARE(doubled.devicePixelRatio(), 2.0);
@@ -540,7 +548,7 @@ void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()
 
     // Drawn once: a second request, even through another icon of the same
     // face, is the same pixmap.
-    QCOMPARE(FaceIcon(151).pixmap(faceSize).cacheKey(), face.pixmap(faceSize).cacheKey());
+    QCOMPARE(FaceIcon(Icon::nArcSin).pixmap(faceSize).cacheKey(), face.pixmap(faceSize).cacheKey());
 }
 
 // The window icon comes at whatever size is asked for, from a picture at

@@ -27,6 +27,8 @@ class FormKeysTest : public QObject
 private slots:
     void clickingEveryKeyRunsItsHandler_data();
     void clickingEveryKeyRunsItsHandler();
+    void clickingAnyKeyOfTheTableIsItsHandler_data();
+    void clickingAnyKeyOfTheTableIsItsHandler();
     void acceleratorPressesItsKey_data();
     void acceleratorPressesItsKey();
     void keysWithoutCommandChangeNothing_data();
@@ -89,6 +91,35 @@ void FormKeysTest::clickingEveryKeyRunsItsHandler()
     for (const int nControl : clicks)
         window.Click(nControl);
     QCOMPARE(window.DisplayText(), display);
+}
+
+// Every key of the key table, clicked after "12.5", changes what its handler
+// changes when called directly: a button wired to another key's handler, or
+// to none, shows.
+void FormKeysTest::clickingAnyKeyOfTheTableIsItsHandler_data()
+{
+    QTest::addColumn<int>("control");
+    for (const KeyInfo& key : KeyTable())
+        if (key.pfnHandler)
+            QTest::newRow(key.pszToken) << key.nControl;
+}
+
+void FormKeysTest::clickingAnyKeyOfTheTableIsItsHandler()
+{
+    QFETCH(int, control);
+    const auto keys = {n1, n2, nPoint, n5, control};
+
+    QString strClicked;
+    {
+        FormWindow window;
+        QVERIFY(window.bActive);
+        window.Click(keys);
+        strClicked = window.Fingerprint();
+    }
+    FormWindow window;
+    QVERIFY(window.bActive);
+    window.Handle(keys);
+    QCOMPARE(strClicked, window.Fingerprint());
 }
 
 // Each row is a keystroke and the key it must press. The keystroke, sent to
