@@ -11,7 +11,8 @@ set -euo pipefail
 
 program_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
     fonts-dejavu-core
     librsvg2-bin
@@ -21,7 +22,6 @@ packages=(
     clang libclang-rt-dev clang-format clang-tidy
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xauth xdotool x11-utils openbox time python3
     locales
     desktop-file-utils appstream imagemagick

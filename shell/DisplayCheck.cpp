@@ -78,7 +78,7 @@ bool HasPlatformPlugin(const QString& strName, const QtPlatformOrder& order)
     const auto hasKey = [&strName](const QJsonObject& metaData) {
         const QJsonArray keys =
             metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
-        for (const QJsonValue& key : keys)
+        for (const auto& key : keys)
         {
             if (key.toString().compare(strName, Qt::CaseInsensitive) == 0)
                 return true;

@@ -93,10 +93,14 @@ QColor ReadableOn(const QColor& preferred, const ButtonShades& shades)
     double dLightness = hsl.lightnessF();
     const double dStep = bDarkFace ? 1.0 / 255 : -1.0 / 255;
     QColor colour = preferred;
+    // The ratio is the same either way round.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     while (ContrastRatio(colour, worst) < dTarget && dLightness + dStep >= 0.0 && dLightness + dStep <= 1.0)
     {
         dLightness += dStep;
-        colour = QColor::fromHslF(dHue, dSaturation, dLightness).toRgb();
+        colour =
+            QColor::fromHslF(static_cast<float>(dHue), static_cast<float>(dSaturation), static_cast<float>(dLightness))
+                .toRgb();
     }
     return colour;
 }

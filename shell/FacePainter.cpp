@@ -293,6 +293,9 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
                          + 4 * static_cast<int>(std::ceil(dScale)));
     QImage glyphs(size, QImage::Format_ARGB32_Premultiplied);
     glyphs.fill(Qt::transparent);
+    // A platform without fonts (minimal) gives outlines no image can hold:
+    // such a face has no ink to measure.
+    if (!glyphs.isNull())
     {
         QPainter painter(&glyphs);
         painter.translate(origin);

@@ -99,8 +99,8 @@ constexpr int nApplicationIcon = 128;
 
 const FaceInfo* FindFace(int nIcon)
 {
-    const auto it = std::find_if(std::begin(s_faces), std::end(s_faces),
-                                 [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
+    const auto* const it = std::find_if(std::begin(s_faces), std::end(s_faces),
+                                        [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
     return it == std::end(s_faces) ? nullptr : &*it;
 }
 

@@ -85,7 +85,7 @@ private:
     void CreateDocumentKeys();
     void RemoveSizingFrame();
     void ApplyTopmost();
-    void UpdateMenu(QMenu* pMenu);
+    void UpdateMenu(QMenu* pMenu) const;
     void UpdateCaption();
     void UpdateIndicators();
     void FinishStartUp();

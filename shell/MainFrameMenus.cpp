@@ -91,7 +91,7 @@ void CMainFrame::OnMenuHovered(QAction* pAction)
     SetPaneText0(QCoreApplication::translate("Menu", CommandPrompt(pAction->data().toInt())));
 }
 
-void CMainFrame::UpdateMenu(QMenu* pMenu)
+void CMainFrame::UpdateMenu(QMenu* pMenu) const
 {
     for (QAction* pAction : pMenu->actions())
     {

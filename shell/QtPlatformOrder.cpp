@@ -31,12 +31,9 @@ Arguments WithoutApplicationOptions(const Arguments& arguments)
     Arguments kept;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
+        // An argument that is not an option is none of these names: it is kept.
         const char* pszArg = SingleDash(arguments[i]);
-        if (*arguments[i] != '-')
-            kept.push_back(arguments[i]);
-        else if (Is(pszArg, "-plugin"))
-            ++i;
-        else if (Is(pszArg, "-session") && i + 1 < arguments.size())
+        if (Is(pszArg, "-plugin") || (Is(pszArg, "-session") && i + 1 < arguments.size()))
             ++i;
         else if (!Is(pszArg, "-reverse") && !Is(pszArg, "-testability") && std::strncmp(pszArg, "-session=", 9) != 0)
             kept.push_back(arguments[i]);

@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds lockWait{1000};
 // a few dozen bytes and a lock a process number and two names; QSettings and
 // QLockFile read a file whole, so that a huge one would hold the window for
 // minutes and end in a failed allocation.
-constexpr qint64 nMaxSettingsBytes = 64 * 1024;
+constexpr qint64 nMaxSettingsBytes = qint64{64} * 1024;
 constexpr qint64 nMaxLockBytes = 1024;
 
 QString SettingKey(const QString& strSection, const QString& strKey) { return strSection + QLatin1Char('/') + strKey; }

@@ -18,11 +18,11 @@ constexpr int nSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may do next to nothing; it writes one byte into a socket
 // pair, and the event loop reads it on the other end (the self-pipe trick).
-int s_signalSockets[2] = {-1, -1};
+int g_signalSockets[2] = {-1, -1};
 // Which of nSignals have our handler: not those ignored at start.
-bool s_bCaught[std::size(nSignals)] = {};
+bool g_bCaught[std::size(nSignals)] = {};
 // The first signal of the run, 0 until one came.
-volatile std::sig_atomic_t s_nFirstSignal = 0;
+volatile std::sig_atomic_t g_nFirstSignal = 0;
 
 // The default action of a termination signal ends the process with that
 // signal's status, as if we had never caught it. While a handler runs the
@@ -38,23 +38,23 @@ void EndAtOnce(int nSignal)
 
 void OnTerminationSignal(int nSignal)
 {
-    if (s_nFirstSignal != 0)
+    if (g_nFirstSignal != 0)
     {
         // Asked twice: the first request was not enough.
         EndAtOnce(nSignal);
         return;
     }
-    s_nFirstSignal = nSignal;
+    g_nFirstSignal = nSignal;
     const int nSavedErrno = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t nWritten = ::write(s_signalSockets[0], &byte, sizeof byte);
+    [[maybe_unused]] const ssize_t nWritten = ::write(g_signalSockets[0], &byte, sizeof byte);
     // The loop takes the byte within milliseconds when it runs; the alarm
     // covers the case where it does not.
     ::alarm(CTerminationSignals::nSecondsForTheLoop);
     errno = nSavedErrno;
 }
 
-void OnLoopTooLate(int) { EndAtOnce(s_nFirstSignal); }
+void OnLoopTooLate(int) { EndAtOnce(g_nFirstSignal); }
 
 void SetHandler(int nSignal, void (*pHandler)(int))
 {
@@ -81,15 +81,15 @@ bool IgnoredAtStart(int nSignal)
 void CTerminationSignals::Catch()
 {
 #if defined(Q_OS_UNIX)
-    if (s_signalSockets[0] >= 0)
+    if (g_signalSockets[0] >= 0)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalSockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
         return;
     SetHandler(SIGALRM, OnLoopTooLate);
     for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex)
     {
-        s_bCaught[nIndex] = !IgnoredAtStart(nSignals[nIndex]);
-        if (s_bCaught[nIndex])
+        g_bCaught[nIndex] = !IgnoredAtStart(nSignals[nIndex]);
+        if (g_bCaught[nIndex])
             SetHandler(nSignals[nIndex], OnTerminationSignal);
     }
 #endif
@@ -99,9 +99,9 @@ CTerminationSignals::CTerminationSignals(QObject* pParent) : QObject(pParent)
 {
 #if defined(Q_OS_UNIX)
     Catch();
-    if (s_signalSockets[1] < 0)
+    if (g_signalSockets[1] < 0)
         return;
-    m_pNotifier = new QSocketNotifier(s_signalSockets[1], QSocketNotifier::Read, this);
+    m_pNotifier = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CTerminationSignals::OnSignal);
 #endif
 }
@@ -109,20 +109,20 @@ CTerminationSignals::CTerminationSignals(QObject* pParent) : QObject(pParent)
 CTerminationSignals::~CTerminationSignals()
 {
 #if defined(Q_OS_UNIX)
-    if (s_signalSockets[0] < 0)
+    if (g_signalSockets[0] < 0)
         return;
     ::alarm(0);
     for (std::size_t nIndex = 0; nIndex < std::size(nSignals); ++nIndex)
     {
-        if (s_bCaught[nIndex])
+        if (g_bCaught[nIndex])
             std::signal(nSignals[nIndex], SIG_DFL);
-        s_bCaught[nIndex] = false;
+        g_bCaught[nIndex] = false;
     }
     std::signal(SIGALRM, SIG_DFL);
-    ::close(s_signalSockets[0]);
-    ::close(s_signalSockets[1]);
-    s_signalSockets[0] = s_signalSockets[1] = -1;
-    s_nFirstSignal = 0;
+    ::close(g_signalSockets[0]);
+    ::close(g_signalSockets[1]);
+    g_signalSockets[0] = g_signalSockets[1] = -1;
+    g_nFirstSignal = 0;
 #endif
 }
 
@@ -133,7 +133,7 @@ void CTerminationSignals::OnSignal()
     // still ends the process at once.
     ::alarm(0);
     char byte = 0;
-    [[maybe_unused]] const ssize_t nRead = ::read(s_signalSockets[1], &byte, sizeof byte);
+    [[maybe_unused]] const ssize_t nRead = ::read(g_signalSockets[1], &byte, sizeof byte);
 #endif
     // Modal dialogs first, then the main frame: the last window closed ends
     // the event loop.

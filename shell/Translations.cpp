@@ -26,7 +26,7 @@ QString TranslationLanguage(const QStringList& uiLanguages)
     for (const QString& strUiLanguage : uiLanguages)
     {
         // "de-AT" reads the German translation: there is one per language.
-        const QString strLanguage = strUiLanguage.section(u'-', 0, 0).toLower();
+        QString strLanguage = strUiLanguage.section(u'-', 0, 0).toLower();
         if (strLanguage == u"en" || strLanguage == u"c")
             return QString();
         if (QFile::exists(OwnCatalog(strLanguage)))
@@ -41,7 +41,7 @@ QString InstallTranslators()
     // every other program on the system.
     if (QLocale::system().language() == QLocale::C)
         return QString();
-    const QString strLanguage = TranslationLanguage(QLocale::system().uiLanguages());
+    QString strLanguage = TranslationLanguage(QLocale::system().uiLanguages());
     if (strLanguage.isEmpty())
         return strLanguage;
     // Qt's own catalogue comes with Qt (Debian: qt6-translations-l10n); a

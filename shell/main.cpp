@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
     {
         QCoreApplication app(argc, argv);
         NameApplication();
-        if (const int nStatus = ParseCommandLine(WithoutWindowSystemOptions(app.arguments())); nStatus >= 0)
+        if (const int nStatus = ParseCommandLine(WithoutWindowSystemOptions(QCoreApplication::arguments()));
+            nStatus >= 0)
             return nStatus;
         ProgramMessages::Print(strProblem);
         return 1;
@@ -77,7 +78,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     NameApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(szDesktopId));
-    if (const int nStatus = ParseCommandLine(app.arguments()); nStatus >= 0)
+    if (const int nStatus = ParseCommandLine(QCoreApplication::arguments()); nStatus >= 0)
         return nStatus;
     InstallTranslators();
 

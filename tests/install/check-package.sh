@@ -53,7 +53,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The package names, without their version conditions.
 depended=$(sed -e 's/ *([^)]*)//g' -e 's/ *, */\n/g' <<<"$depends")
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     grep -q -x -F -e "$library" <<<"$depended" || fail "Depends lacks $library"
 done
 
