@@ -1,5 +1,5 @@
-#include "cli/KeyTokens.h"
 #include "keypad/CalculatorSession.h"
+#include "keypad/KeyTokens.h"
 
 #include <benchmark/benchmark.h>
 
