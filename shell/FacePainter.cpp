@@ -291,10 +291,12 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
     const QSize size(origin.x() + static_cast<int>(std::ceil(std::max(0.0, outline.right()))) + nPad,
                      origin.y() + static_cast<int>(std::ceil(std::max(0.0, outline.bottom()))) + nPad
                          + 4 * static_cast<int>(std::ceil(dScale)));
-    QImage glyphs(size, QImage::Format_ARGB32_Premultiplied);
+    // A platform without fonts (minimal) reports outlines of no real size,
+    // gigabytes of pixels: such a face has no ink to measure.
+    constexpr int nLargestFace = 4096;
+    const bool bMeasurable = size.width() <= nLargestFace && size.height() <= nLargestFace;
+    QImage glyphs(bMeasurable ? size : QSize(), QImage::Format_ARGB32_Premultiplied);
     glyphs.fill(Qt::transparent);
-    // A platform without fonts (minimal) gives outlines no image can hold:
-    // such a face has no ink to measure.
     if (!glyphs.isNull())
     {
         QPainter painter(&glyphs);
