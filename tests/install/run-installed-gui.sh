@@ -29,6 +29,7 @@ program=$prefix/bin/quibbo-scientific
 desktop_entry=$prefix/share/applications/com.example.QuibboScientific.desktop
 # shellcheck source=tests/install/x-window-checks.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x-window-checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wait-for-exit.sh"
 
 work=$(mktemp -d)
 pid=
@@ -59,18 +60,6 @@ show_output() {
         echo "--- output of quibbo-scientific:"
         cat "$work/output"
     fi
-}
-
-# Waits up to $2 seconds for process $1 to end; its status is in
-# $exit_status, or the function fails when it is still running.
-wait_for_exit() {
-    local deadline=$((SECONDS + $2))
-    while kill -0 "$1" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-    exit_status=0
-    wait "$1" || exit_status=$?
 }
 
 case $mode in

@@ -34,6 +34,7 @@ program=$prefix/bin/quibbo-scientific
 desktop_entry=$prefix/share/applications/com.example.QuibboScientific.desktop
 # shellcheck source=tests/install/x-window-checks.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x-window-checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wait-for-exit.sh"
 for tool in weston xdotool xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
@@ -69,18 +70,6 @@ fail() {
         fi
     done
     exit 1
-}
-
-# Waits up to $2 seconds for process $1 to end; its status is in
-# $exit_status, or the function fails when it is still running.
-wait_for_exit() {
-    local deadline=$((SECONDS + $2))
-    while kill -0 "$1" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-    exit_status=0
-    wait "$1" || exit_status=$?
 }
 
 # Waits up to $2 seconds for the shell command $1 to succeed.
