@@ -353,8 +353,12 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
         return;
 
     // Smaller type rather than a scaled drawing: whole pixel sizes keep the
-    // letters as crisp as the text keys beside them.
-    int nSize = std::max(nSmallestFont, static_cast<int>(std::lround(rect.height() * dFontPerHeight)));
+    // letters as crisp as the text keys beside them. A face starts as large
+    // as the text keys' letters, or larger in a taller room, and is set
+    // smaller only where its ink would not fit: so faces in lower keys match
+    // the others, and share their font instead of loading one more size.
+    int nSize = std::max({nSmallestFont, static_cast<int>(std::lround(rect.height() * dFontPerHeight)),
+                          QFontInfo(FormFont()).pixelSize()});
     FaceLayout layout = LayOut(elements, nSize);
     FaceInk inked = MeasureInk(layout, 1.0);
     while (nSize > nSmallestFont)
