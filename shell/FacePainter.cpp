@@ -1,5 +1,6 @@
 #include "shell/FacePainter.h"
 
+#include "shell/FaceText.h"
 #include "shell/Faces.h"
 #include "shell/FormFont.h"
 
@@ -90,10 +91,9 @@ struct FaceFonts
 {
     explicit FaceFonts(int nPixels)
         : nSize(nPixels),
+          nSuperscriptSize(std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize)))),
           base(SizedFont(nPixels)),
-          superscript(SizedFont(std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize))))),
-          baseMetrics(base),
-          superscriptMetrics(superscript)
+          baseMetrics(base)
     {
     }
 
@@ -109,16 +109,14 @@ struct FaceFonts
     }
 
     int nSize;
+    int nSuperscriptSize;
     QFont base;
-    QFont superscript;
     QFontMetricsF baseMetrics;
-    QFontMetricsF superscriptMetrics;
 };
 
 struct GlyphRun
 {
-    QString strText;
-    QFont font;
+    QGlyphRun glyphs;
     QPointF origin;
 };
 
@@ -163,11 +161,12 @@ public:
             switch (element.part)
             {
             case Part::Plain:
-                x += AddText(element, m_fonts.base, m_fonts.baseMetrics, x, 0);
+                x += AddText(element, SetText(element.strText, m_fonts.base), x, 0);
                 break;
             case Part::Superscript:
                 x += dSuperscriptGap * s;
-                x += AddText(element, m_fonts.superscript, m_fonts.superscriptMetrics, x, -dSuperscriptRise * s);
+                x += AddText(element, SetTextAtSize(element.strText, m_fonts.base, m_fonts.nSuperscriptSize), x,
+                             -dSuperscriptRise * s);
                 break;
             case Part::Radical:
                 // An index (the x of the x-th root) sits over the short stroke.
@@ -182,18 +181,18 @@ public:
 
 private:
     // Places a run of text with its baseline at y; returns its advance.
-    double AddText(const Element& element, const QFont& font, const QFontMetricsF& metrics, double x, double y)
+    double AddText(const Element& element, const FaceText& text, double x, double y)
     {
-        m_layout.runs.push_back({element.strText, font, QPointF(x, y)});
-        // The glyphs' own boxes cover every pixel the text draws at its origin.
-        m_layout.outline |= metrics.boundingRect(element.strText).translated(x, y);
+        const QPointF origin(x, y);
+        for (const QGlyphRun& glyphs : text.glyphs)
+            m_layout.runs.push_back({glyphs, origin});
+        m_layout.outline |= text.ink.translated(origin);
         if (element.nUnderline >= 0)
         {
-            const double dLeft = x + metrics.horizontalAdvance(element.strText.left(element.nUnderline));
-            m_layout.marks.push_back(
-                {dLeft, dLeft + metrics.horizontalAdvance(element.strText.mid(element.nUnderline, 1))});
+            const auto nMarked = static_cast<size_t>(element.nUnderline);
+            m_layout.marks.push_back({x + text.carets[nMarked], x + text.carets[nMarked + 1]});
         }
-        return metrics.horizontalAdvance(element.strText);
+        return text.Advance();
     }
 
     // A radical sign: a short rising stroke, a steep one down to the
@@ -202,7 +201,8 @@ private:
     {
         const double s = m_fonts.nSize;
         const double dBody = x + 0.56 * s;
-        const double dInner = m_fonts.baseMetrics.horizontalAdvance(element.strText);
+        const FaceText radicand = SetText(element.strText, m_fonts.base);
+        const double dInner = radicand.Advance();
         const double dEnd = dBody + dInner + 0.06 * s;
         // The bar lands on whole pixels, so that it stays one sharp line.
         const double dTop = std::floor(-m_fonts.baseMetrics.xHeight() - 0.22 * s) + m_layout.dPen / 2;
@@ -214,7 +214,7 @@ private:
         path.lineTo(dEnd, dTop);
         m_layout.strokes.addPath(path);
         m_layout.outline |= path.boundingRect().adjusted(-m_layout.dPen, -m_layout.dPen, m_layout.dPen, m_layout.dPen);
-        AddText(element, m_fonts.base, m_fonts.baseMetrics, dBody, 0);
+        AddText(element, radicand, dBody, 0);
         return dEnd - x;
     }
 
@@ -230,10 +230,7 @@ void DrawGlyphs(QPainter& painter, const FaceLayout& layout, const QColor& ink)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(layout.strokes);
     for (const GlyphRun& run : layout.runs)
-    {
-        painter.setFont(run.font);
-        painter.drawText(run.origin, run.strText);
-    }
+        painter.drawGlyphRun(run.origin, run.glyphs);
 }
 
 // Where a face puts its ink, in device pixels around its origin (the start of
