@@ -1,6 +1,9 @@
 #include "shell/FaceText.h"
 
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <algorithm>
 
 FaceText SetText(const QString& strText, const QFont& font)
 {
@@ -30,9 +33,63 @@ FaceText SetText(const QString& strText, const QFont& font)
     return text;
 }
 
+namespace
+{
+// The font's primary face at another size. Each size is made once and kept
+// for the whole run (never destroyed, so that no font outlives the
+// application's fonts), so that its glyphs are rendered once too.
+QRawFont ResizedFont(const QFont& font, int nPixels)
+{
+    struct Resized
+    {
+        QRawFont original;
+        int nPixels;
+        QRawFont resized;
+    };
+    static auto* const pResized = new std::vector<Resized>;
+    const QRawFont original = QRawFont::fromFont(font);
+    for (const Resized& known : *pResized)
+        if (known.original == original && known.nPixels == nPixels)
+            return known.resized;
+    QRawFont resized = original;
+    resized.setPixelSize(nPixels);
+    pResized->push_back({original, nPixels, resized});
+    return resized;
+}
+
+bool HasEveryCharacter(const QRawFont& font, const QString& strText)
+{
+    return std::all_of(strText.begin(), strText.end(), [&font](QChar c) { return font.supportsCharacter(c); });
+}
+} // namespace
+
 FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
 {
-    QFont sized = font;
-    sized.setPixelSize(nPixels);
-    return SetText(strText, sized);
+    const QRawFont resized = ResizedFont(font, nPixels);
+    if (!resized.isValid() || !HasEveryCharacter(resized, strText))
+    {
+        QFont sized = font;
+        sized.setPixelSize(nPixels);
+        return SetText(strText, sized);
+    }
+    // One glyph per character, kerned as the font's kerning table says.
+    const QList<quint32> indexes = resized.glyphIndexesForString(strText);
+    const QList<QPointF> advances = resized.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    FaceText text;
+    QList<QPointF> positions;
+    QPointF pen;
+    for (qsizetype n = 0; n < indexes.size(); ++n)
+    {
+        positions.push_back(pen);
+        text.carets.push_back(pen.x());
+        text.ink |= resized.boundingRect(indexes[n]).translated(pen);
+        pen += advances[n];
+    }
+    text.carets.push_back(pen.x());
+    QGlyphRun run;
+    run.setRawFont(resized);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    text.glyphs.push_back(run);
+    return text;
 }
