@@ -72,9 +72,11 @@ FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
         sized.setPixelSize(nPixels);
         return SetText(strText, sized);
     }
-    // One glyph per character, kerned as the font's kerning table says.
+    // One glyph per character at its own advance: superscripts are digits,
+    // signs and single letters, which fonts do not kern, and reading the
+    // kerning table would cost as much as the rest of a face's layout.
     const QList<quint32> indexes = resized.glyphIndexesForString(strText);
-    const QList<QPointF> advances = resized.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    const QList<QPointF> advances = resized.advancesForGlyphIndexes(indexes);
     FaceText text;
     QList<QPointF> positions;
     QPointF pen;
