@@ -5,34 +5,6 @@
 
 #include <algorithm>
 
-FaceText SetText(const QString& strText, const QFont& font)
-{
-    QTextLayout layout(strText, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-
-    FaceText text;
-    // The layout puts the baseline one ascent below the line's top.
-    const QPointF baseline(0, line.ascent());
-    for (QGlyphRun run : line.glyphRuns())
-    {
-        QList<QPointF> positions = run.positions();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QRawFont rawFont = run.rawFont();
-        for (qsizetype n = 0; n < positions.size(); ++n)
-        {
-            positions[n] -= baseline;
-            text.ink |= rawFont.boundingRect(indexes[n]).translated(positions[n]);
-        }
-        run.setPositions(positions);
-        text.glyphs.push_back(run);
-    }
-    for (int n = 0; n <= strText.size(); ++n)
-        text.carets.push_back(line.cursorToX(n));
-    return text;
-}
-
 namespace
 {
 // The font's primary face at another size. Each size is made once and kept
@@ -59,24 +31,18 @@ QRawFont ResizedFont(const QFont& font, int nPixels)
 
 bool HasEveryCharacter(const QRawFont& font, const QString& strText)
 {
-    return std::all_of(strText.begin(), strText.end(), [&font](QChar c) { return font.supportsCharacter(c); });
+    return font.isValid()
+           && std::all_of(strText.begin(), strText.end(), [&font](QChar c) { return font.supportsCharacter(c); });
 }
-} // namespace
 
-FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
+// Glyph by glyph, each at the advance of the one before, neither shaped nor
+// kerned: a face is a few letters, digits and signs, where kerning moves a
+// letter by a fraction of a pixel at most, while shaping (or reading the
+// kerning table) costs more than the rest of the face's layout.
+FaceText SetGlyphs(const QString& strText, const QRawFont& font)
 {
-    const QRawFont resized = ResizedFont(font, nPixels);
-    if (!resized.isValid() || !HasEveryCharacter(resized, strText))
-    {
-        QFont sized = font;
-        sized.setPixelSize(nPixels);
-        return SetText(strText, sized);
-    }
-    // One glyph per character at its own advance: superscripts are digits,
-    // signs and single letters, which fonts do not kern, and reading the
-    // kerning table would cost as much as the rest of a face's layout.
-    const QList<quint32> indexes = resized.glyphIndexesForString(strText);
-    const QList<QPointF> advances = resized.advancesForGlyphIndexes(indexes);
+    const QList<quint32> indexes = font.glyphIndexesForString(strText);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(indexes);
     FaceText text;
     QList<QPointF> positions;
     QPointF pen;
@@ -84,14 +50,60 @@ FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
     {
         positions.push_back(pen);
         text.carets.push_back(pen.x());
-        text.ink |= resized.boundingRect(indexes[n]).translated(pen);
+        text.ink |= font.boundingRect(indexes[n]).translated(pen);
         pen += advances[n];
     }
     text.carets.push_back(pen.x());
     QGlyphRun run;
-    run.setRawFont(resized);
+    run.setRawFont(font);
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     text.glyphs.push_back(run);
     return text;
+}
+
+// As Qt lays text out, with fallback fonts for the characters the font lacks.
+FaceText SetShaped(const QString& strText, const QFont& font)
+{
+    QTextLayout layout(strText, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    FaceText text;
+    // The layout puts the baseline one ascent below the line's top.
+    const QPointF baseline(0, line.ascent());
+    for (QGlyphRun run : line.glyphRuns())
+    {
+        QList<QPointF> positions = run.positions();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QRawFont rawFont = run.rawFont();
+        for (qsizetype n = 0; n < positions.size(); ++n)
+        {
+            positions[n] -= baseline;
+            text.ink |= rawFont.boundingRect(indexes[n]).translated(positions[n]);
+        }
+        run.setPositions(positions);
+        text.glyphs.push_back(run);
+    }
+    for (int n = 0; n <= strText.size(); ++n)
+        text.carets.push_back(line.cursorToX(n));
+    return text;
+}
+} // namespace
+
+FaceText SetText(const QString& strText, const QFont& font)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    return HasEveryCharacter(face, strText) ? SetGlyphs(strText, face) : SetShaped(strText, font);
+}
+
+FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
+{
+    const QRawFont resized = ResizedFont(font, nPixels);
+    if (HasEveryCharacter(resized, strText))
+        return SetGlyphs(strText, resized);
+    QFont sized = font;
+    sized.setPixelSize(nPixels);
+    return SetShaped(strText, sized);
 }

@@ -21,12 +21,11 @@ struct FaceText
     double Advance() const { return carets.back(); }
 };
 
-// Sets text as Qt lays it out: shaped, and in the fallback fonts for any
-// character the font lacks.
+// Sets text in the font's primary face, glyph by glyph. Text the face lacks
+// a character for is laid out as Qt does, with fallback fonts.
 FaceText SetText(const QString& strText, const QFont& font);
 
-// Sets text in the font at another pixel size. The glyphs come from the
+// The same in the font at another pixel size. The glyphs come from the
 // font's own loaded face made smaller, which saves matching the system's
 // font configuration for the new size, the slow part of loading a font.
-// Text the face lacks a character for is set through a font of that size.
 FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels);
