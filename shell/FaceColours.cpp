@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -59,11 +60,18 @@ ButtonShades MeasureButtonShades(const QPalette& palette)
     ButtonShades shades{button, button};
     double dDarkest = 2.0;
     double dLightest = -1.0;
+    // Styles shade a face in bands, so a pixel mostly repeats the one before:
+    // its luminance is worked out once.
+    std::optional<QRgb> previous;
     for (int y = middle.top(); y <= middle.bottom(); ++y)
     {
+        const auto* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = middle.left(); x <= middle.right(); ++x)
         {
-            const QColor shade = image.pixelColor(x, y);
+            if (pRow[x] == previous)
+                continue;
+            previous = pRow[x];
+            const QColor shade = QColor::fromRgba(pRow[x]);
             const double dLuminance = RelativeLuminance(shade);
             if (dLuminance < dDarkest)
             {
