@@ -5,7 +5,6 @@
 #include "shell/FormFont.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,31 +86,20 @@ constexpr int nSmallestFont = 4;
 // Ink is kept this far inside the face's rectangle: one clear pixel.
 constexpr int nMargin = 1;
 
+// The faces' letters come from the form font's own face at each size they
+// need, without loading a font.
 struct FaceFonts
 {
-    explicit FaceFonts(int nPixels)
+    FaceFonts(const QRawFont& form, int nPixels)
         : nSize(nPixels),
-          nSuperscriptSize(std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize)))),
-          base(SizedFont(nPixels)),
-          baseMetrics(base)
+          base(FaceAtSize(form, nPixels)),
+          superscript(FaceAtSize(form, std::max(3, static_cast<int>(std::lround(nPixels * dSuperscriptSize)))))
     {
-    }
-
-    // The form's font under the name of the family it resolved to: a
-    // generic name would be resolved again for each script a face uses (the
-    // Greek of pi), a slow search of the system's fonts.
-    static QFont SizedFont(int nPixels)
-    {
-        QFont font = FormFont();
-        font.setFamily(QFontInfo(font).family());
-        font.setPixelSize(nPixels);
-        return font;
     }
 
     int nSize;
-    int nSuperscriptSize;
-    QFont base;
-    QFontMetricsF baseMetrics;
+    QRawFont base;
+    QRawFont superscript;
 };
 
 struct GlyphRun
@@ -146,9 +134,9 @@ public:
     explicit CFaceBuilder(const FaceFonts& fonts) : m_fonts(fonts)
     {
         m_layout.dPen = std::max(1.0, fonts.nSize / 11.0);
-        m_layout.dCapHeight = fonts.baseMetrics.capHeight();
-        m_layout.dUnderlinePos = fonts.baseMetrics.underlinePos();
-        m_layout.dLineWidth = fonts.baseMetrics.lineWidth();
+        m_layout.dCapHeight = fonts.base.capHeight();
+        m_layout.dUnderlinePos = fonts.base.underlinePosition();
+        m_layout.dLineWidth = fonts.base.lineThickness();
     }
 
     FaceLayout Build(const std::vector<Element>& elements)
@@ -165,8 +153,7 @@ public:
                 break;
             case Part::Superscript:
                 x += dSuperscriptGap * s;
-                x += AddText(element, SetTextAtSize(element.strText, m_fonts.base, m_fonts.nSuperscriptSize), x,
-                             -dSuperscriptRise * s);
+                x += AddText(element, SetText(element.strText, m_fonts.superscript), x, -dSuperscriptRise * s);
                 break;
             case Part::Radical:
                 // An index (the x of the x-th root) sits over the short stroke.
@@ -205,7 +192,7 @@ private:
         const double dInner = radicand.Advance();
         const double dEnd = dBody + dInner + 0.06 * s;
         // The bar lands on whole pixels, so that it stays one sharp line.
-        const double dTop = std::floor(-m_fonts.baseMetrics.xHeight() - 0.22 * s) + m_layout.dPen / 2;
+        const double dTop = std::floor(-m_fonts.base.xHeight() - 0.22 * s) + m_layout.dPen / 2;
         QPainterPath path;
         path.moveTo(x, -0.30 * s);
         path.lineTo(x + 0.10 * s, -0.36 * s);
@@ -326,9 +313,9 @@ FaceInk MeasureInk(const FaceLayout& layout, double dScale)
     return ink;
 }
 
-FaceLayout LayOut(const std::vector<Element>& elements, int nSize)
+FaceLayout LayOut(const std::vector<Element>& elements, const QRawFont& form, int nSize)
 {
-    const FaceFonts fonts(nSize);
+    const FaceFonts fonts(form, nSize);
     return CFaceBuilder(fonts).Build(elements);
 }
 
@@ -353,10 +340,11 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
     // letters as crisp as the text keys beside them. A face starts as large
     // as the text keys' letters, or larger in a taller room, and is set
     // smaller only where its ink would not fit: so faces in lower keys match
-    // the others, and share their font instead of loading one more size.
+    // the others, and share their glyphs.
+    const QRawFont form = QRawFont::fromFont(FormFont());
     int nSize = std::max({nSmallestFont, static_cast<int>(std::lround(rect.height() * dFontPerHeight)),
-                          QFontInfo(FormFont()).pixelSize()});
-    FaceLayout layout = LayOut(elements, nSize);
+                          static_cast<int>(std::lround(form.pixelSize()))});
+    FaceLayout layout = LayOut(elements, form, nSize);
     FaceInk inked = MeasureInk(layout, 1.0);
     while (nSize > nSmallestFont)
     {
@@ -366,7 +354,7 @@ void PaintFaceMarkup(QPainter& painter, const QRect& rect, QStringView markup, c
         if (dFit >= 1.0)
             break;
         nSize = std::max(nSmallestFont, std::min(nSize - 1, static_cast<int>(std::floor(nSize * dFit))));
-        layout = LayOut(elements, nSize);
+        layout = LayOut(elements, form, nSize);
         inked = MeasureInk(layout, 1.0);
     }
     // Only a face too big even in the smallest type is scaled down as a whole.

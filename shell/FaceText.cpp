@@ -1,48 +1,26 @@
 #include "shell/FaceText.h"
 
-#include <QRawFont>
+#include <QFont>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace
 {
-// The font's primary face at another size. Each size is made once and kept
-// for the whole run (never destroyed, so that no font outlives the
-// application's fonts), so that its glyphs are rendered once too.
-QRawFont ResizedFont(const QFont& font, int nPixels)
+bool HasEveryCharacter(const QRawFont& face, const QString& strText)
 {
-    struct Resized
-    {
-        QRawFont original;
-        int nPixels;
-        QRawFont resized;
-    };
-    static auto* const pResized = new std::vector<Resized>;
-    const QRawFont original = QRawFont::fromFont(font);
-    for (const Resized& known : *pResized)
-        if (known.original == original && known.nPixels == nPixels)
-            return known.resized;
-    QRawFont resized = original;
-    resized.setPixelSize(nPixels);
-    pResized->push_back({original, nPixels, resized});
-    return resized;
-}
-
-bool HasEveryCharacter(const QRawFont& font, const QString& strText)
-{
-    return font.isValid()
-           && std::all_of(strText.begin(), strText.end(), [&font](QChar c) { return font.supportsCharacter(c); });
+    return face.isValid()
+           && std::all_of(strText.begin(), strText.end(), [&face](QChar c) { return face.supportsCharacter(c); });
 }
 
 // Glyph by glyph, each at the advance of the one before, neither shaped nor
 // kerned: a face is a few letters, digits and signs, where kerning moves a
 // letter by a fraction of a pixel at most, while shaping (or reading the
 // kerning table) costs more than the rest of the face's layout.
-FaceText SetGlyphs(const QString& strText, const QRawFont& font)
+FaceText SetGlyphs(const QString& strText, const QRawFont& face)
 {
-    const QList<quint32> indexes = font.glyphIndexesForString(strText);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(indexes);
+    const QList<quint32> indexes = face.glyphIndexesForString(strText);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
     FaceText text;
     QList<QPointF> positions;
     QPointF pen;
@@ -50,21 +28,24 @@ FaceText SetGlyphs(const QString& strText, const QRawFont& font)
     {
         positions.push_back(pen);
         text.carets.push_back(pen.x());
-        text.ink |= font.boundingRect(indexes[n]).translated(pen);
+        text.ink |= face.boundingRect(indexes[n]).translated(pen);
         pen += advances[n];
     }
     text.carets.push_back(pen.x());
     QGlyphRun run;
-    run.setRawFont(font);
+    run.setRawFont(face);
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     text.glyphs.push_back(run);
     return text;
 }
 
-// As Qt lays text out, with fallback fonts for the characters the font lacks.
-FaceText SetShaped(const QString& strText, const QFont& font)
+// As Qt lays text out in the face's family, with fallback fonts for the
+// characters the face lacks.
+FaceText SetShaped(const QString& strText, const QRawFont& face)
 {
+    QFont font(face.familyName());
+    font.setPixelSize(std::max(1, qRound(face.pixelSize())));
     QTextLayout layout(strText, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -77,11 +58,11 @@ FaceText SetShaped(const QString& strText, const QFont& font)
     {
         QList<QPointF> positions = run.positions();
         const QList<quint32> indexes = run.glyphIndexes();
-        const QRawFont rawFont = run.rawFont();
+        const QRawFont runFace = run.rawFont();
         for (qsizetype n = 0; n < positions.size(); ++n)
         {
             positions[n] -= baseline;
-            text.ink |= rawFont.boundingRect(indexes[n]).translated(positions[n]);
+            text.ink |= runFace.boundingRect(indexes[n]).translated(positions[n]);
         }
         run.setPositions(positions);
         text.glyphs.push_back(run);
@@ -92,18 +73,33 @@ FaceText SetShaped(const QString& strText, const QFont& font)
 }
 } // namespace
 
-FaceText SetText(const QString& strText, const QFont& font)
+// Each size is made once and kept for the whole run (never destroyed, so
+// that no font outlives the application's fonts), so that its glyphs are
+// rendered once too. A face that cannot be resized (the boxes of a platform
+// without fonts) keeps its size.
+QRawFont FaceAtSize(const QRawFont& face, int nPixels)
 {
-    const QRawFont face = QRawFont::fromFont(font);
-    return HasEveryCharacter(face, strText) ? SetGlyphs(strText, face) : SetShaped(strText, font);
+    if (!face.isValid() || qFuzzyCompare(face.pixelSize(), static_cast<qreal>(nPixels)))
+        return face;
+    struct Resized
+    {
+        QRawFont original;
+        int nPixels;
+        QRawFont resized;
+    };
+    static auto* const pResized = new std::vector<Resized>;
+    for (const Resized& known : *pResized)
+        if (known.original == face && known.nPixels == nPixels)
+            return known.resized;
+    QRawFont resized = face;
+    resized.setPixelSize(nPixels);
+    if (!resized.isValid())
+        resized = face;
+    pResized->push_back({face, nPixels, resized});
+    return resized;
 }
 
-FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels)
+FaceText SetText(const QString& strText, const QRawFont& face)
 {
-    const QRawFont resized = ResizedFont(font, nPixels);
-    if (HasEveryCharacter(resized, strText))
-        return SetGlyphs(strText, resized);
-    QFont sized = font;
-    sized.setPixelSize(nPixels);
-    return SetShaped(strText, sized);
+    return HasEveryCharacter(face, strText) ? SetGlyphs(strText, face) : SetShaped(strText, face);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFont>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -21,11 +21,11 @@ struct FaceText
     double Advance() const { return carets.back(); }
 };
 
-// Sets text in the font's primary face, glyph by glyph. Text the face lacks
-// a character for is laid out as Qt does, with fallback fonts.
-FaceText SetText(const QString& strText, const QFont& font);
+// A font's primary face at a pixel size, made from the face the font has
+// loaded already: loading a font of a new size would match the system's font
+// configuration again, the slow part of loading a font.
+QRawFont FaceAtSize(const QRawFont& face, int nPixels);
 
-// The same in the font at another pixel size. The glyphs come from the
-// font's own loaded face made smaller, which saves matching the system's
-// font configuration for the new size, the slow part of loading a font.
-FaceText SetTextAtSize(const QString& strText, const QFont& font, int nPixels);
+// Sets text in the face, glyph by glyph. Text the face lacks a character
+// for is laid out as Qt does, with fallback fonts.
+FaceText SetText(const QString& strText, const QRawFont& face);
