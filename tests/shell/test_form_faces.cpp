@@ -4,9 +4,12 @@
 #include "test_form_fixture.h"
 
 #include "shell/FaceColours.h"
+#include "shell/FaceText.h"
 #include "shell/Faces.h"
+#include "shell/FormFont.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
@@ -17,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace Control;
 
@@ -240,6 +244,9 @@ private slots:
     void faceColoursReadAndDifferOnLightAndDarkButtons_data();
     void faceColoursReadAndDifferOnLightAndDarkButtons();
     void facesAreDrawnAtDevicePixelsAndReused();
+    void facesAreAsLargeOnEveryKey();
+    void resizedFaceDrawsAsAFontOfItsSize_data();
+    void resizedFaceDrawsAsAFontOfItsSize();
     void applicationIconAtEverySize();
 };
 
@@ -549,6 +556,88 @@ void FormFacesTest::facesAreDrawnAtDevicePixelsAndReused()
     // Drawn once: a second request, even through another icon of the same
     // face, is the same pixmap.
     QCOMPARE(FaceIcon(Icon::nArcSin).pixmap(faceSize).cacheKey(), face.pixmap(faceSize).cacheKey());
+}
+
+// A face's letters are as large as the text keys' on every key it may
+// show on, the lower keys too, wherever they fit: each of these faces puts
+// the same height of ink on every key.
+void FormFacesTest::facesAreAsLargeOnEveryKey()
+{
+    FormWindow window;
+    const auto inkHeight = [](const QImage& image) {
+        int nTop = image.height();
+        int nBottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                {
+                    nTop = std::min(nTop, y);
+                    nBottom = std::max(nBottom, y);
+                }
+        return nBottom - nTop + 1;
+    };
+    for (const int nIcon : {Icon::nMS, Icon::nLog, Icon::nSin, Icon::nInv, Icon::nSquare})
+    {
+        std::set<int> heights;
+        QStringList sizes;
+        for (const auto& [nControl, nStartingIcon] : startingFaces)
+        {
+            const QSize size = window.Key(nControl)->iconSize();
+            const int nHeight = inkHeight(FaceIcon(nIcon).pixmap(size).toImage());
+            heights.insert(nHeight);
+            sizes << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(nHeight);
+        }
+        QVERIFY2(heights.size() == 1, qPrintable(QStringLiteral("face %1, ink heights on the keys' sizes %2")
+                                                     .arg(nIcon)
+                                                     .arg(sizes.join(QStringLiteral(", ")))));
+    }
+}
+
+void FormFacesTest::resizedFaceDrawsAsAFontOfItsSize_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("text");
+    // The superscripts at the form's size, and at twice and one and a half
+    // times its size (scale factors 2 and 1.5), and a face set smaller to fit.
+    QTest::newRow("2 at 8") << 8 << QStringLiteral("2");
+    QTest::newRow(".000 at 8") << 8 << QStringLiteral(".000");
+    QTest::newRow("minus 1 at 15") << 15 << QStringLiteral("\u22121");
+    QTest::newRow("x at 11") << 11 << QStringLiteral("x");
+    QTest::newRow("log at 10") << 10 << QStringLiteral("log");
+    QTest::newRow("sin at 22") << 22 << QStringLiteral("sin");
+}
+
+// A size that the faces take from the form font's loaded face draws the
+// very pixels a font loaded at that size draws: the hinting that keeps the
+// letters crisp comes along.
+void FormFacesTest::resizedFaceDrawsAsAFontOfItsSize()
+{
+    QFETCH(int, pixels);
+    QFETCH(QString, text);
+    const QRawFont form = QRawFont::fromFont(FormFont());
+    const QRawFont face = FaceAtSize(form, pixels);
+    QCOMPARE(face.pixelSize(), pixels);
+    QCOMPARE(face.familyName(), form.familyName());
+
+    const QSize size(pixels * 4, pixels * 2);
+    const QPointF origin(2, pixels * 1.5);
+    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    QImage loaded = resized;
+    {
+        QPainter painter(&resized);
+        for (const QGlyphRun& run : SetText(text, face).glyphs)
+            painter.drawGlyphRun(origin, run);
+    }
+    {
+        QPainter painter(&loaded);
+        QFont font(form.familyName());
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        painter.drawText(origin, text);
+    }
+    QVERIFY(Ink(loaded).nOpaque > 0);
+    QCOMPARE(resized, loaded);
 }
 
 // The window icon comes at whatever size is asked for, from a picture at
