@@ -4,6 +4,7 @@
 #include "keypad/WindowSystem.h"
 #include "shell/AcceleratorTable.h"
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -19,8 +20,9 @@ struct KeyInfo;
 
 // The keypad form: the display and every key of the key table, laid out in
 // dialog units. It is the view's window: it implements IWindowSystem for the
-// key handlers and forwards clicks and accelerators to them.
-class CCalculatorForm : public QWidget, public IWindowSystem
+// key handlers and forwards clicks and accelerators to them. Its keys are
+// described for screen readers once accessibility is on.
+class CCalculatorForm : public QWidget, public IWindowSystem, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -62,6 +64,9 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    // QAccessible::ActivationObserver
+    void accessibilityActiveChanged(bool bActive) override;
+
     // What a key or command changed that a listener should hear of.
     struct Change
     {
