@@ -239,7 +239,9 @@ bool CCalculatorForm::eventFilter(QObject* pWatched, QEvent* pEvent)
     QWidget* pWidget = static_cast<QWidget*>(pWatched);
     if (pWidget != this && pWidget != window() && !isAncestorOf(pWidget))
         return false;
-    const CAcceleratorTable::Translation translation = m_accelerators.Translate(*static_cast<QKeyEvent*>(pEvent));
+    if (!m_accelerators)
+        m_accelerators.emplace();
+    const CAcceleratorTable::Translation translation = m_accelerators->Translate(*static_cast<QKeyEvent*>(pEvent));
     switch (translation.kind)
     {
     case CAcceleratorTable::Kind::None:

@@ -92,7 +92,8 @@ private:
     // Steps 2 and 4 of the session's set-up are the form's: the view on the
     // form (constructor), the initial update (OnInitialUpdate).
     CCalculatorSession m_session;
-    CAcceleratorTable m_accelerators;
+    // Built at the first key typed, not before the window shows.
+    std::optional<CAcceleratorTable> m_accelerators;
     CFormDisplay* m_pDisplay = nullptr;
     std::vector<CKeyButton*> m_keys;
     // Set while a key or command runs with a screen reader listening.
