@@ -57,9 +57,25 @@ CCalculatorForm::CCalculatorForm(CCalculatorEngine& engine, IStatusLine& statusL
     // Accelerators come before the control with the focus, the display
     // included, as the frame translated them before the form saw a key.
     qApp->installEventFilter(this);
+    accessibilityActiveChanged(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
 }
 
-CCalculatorForm::~CCalculatorForm() { qApp->removeEventFilter(this); }
+CCalculatorForm::~CCalculatorForm()
+{
+    QAccessible::removeActivationObserver(this);
+    qApp->removeEventFilter(this);
+}
+
+// Naming and describing every key is work only a screen reader needs, so it
+// waits until one switches accessibility on, before or after the form is made.
+void CCalculatorForm::accessibilityActiveChanged(bool bActive)
+{
+    if (!bActive)
+        return;
+    for (CKeyButton* pKey : m_keys)
+        pKey->Describe();
+}
 
 void CCalculatorForm::OnInitialUpdate()
 {
@@ -223,7 +239,9 @@ bool CCalculatorForm::eventFilter(QObject* pWatched, QEvent* pEvent)
     QWidget* pWidget = static_cast<QWidget*>(pWatched);
     if (pWidget != this && pWidget != window() && !isAncestorOf(pWidget))
         return false;
-    const CAcceleratorTable::Translation translation = m_accelerators.Translate(*static_cast<QKeyEvent*>(pEvent));
+    if (!m_accelerators)
+        m_accelerators.emplace();
+    const CAcceleratorTable::Translation translation = m_accelerators->Translate(*static_cast<QKeyEvent*>(pEvent));
     switch (translation.kind)
     {
     case CAcceleratorTable::Kind::None:

@@ -4,6 +4,7 @@
 #include "keypad/WindowSystem.h"
 #include "shell/AcceleratorTable.h"
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -19,8 +20,9 @@ struct KeyInfo;
 
 // The keypad form: the display and every key of the key table, laid out in
 // dialog units. It is the view's window: it implements IWindowSystem for the
-// key handlers and forwards clicks and accelerators to them.
-class CCalculatorForm : public QWidget, public IWindowSystem
+// key handlers and forwards clicks and accelerators to them. Its keys are
+// described for screen readers once accessibility is on.
+class CCalculatorForm : public QWidget, public IWindowSystem, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -62,6 +64,9 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    // QAccessible::ActivationObserver
+    void accessibilityActiveChanged(bool bActive) override;
+
     // What a key or command changed that a listener should hear of.
     struct Change
     {
@@ -87,7 +92,8 @@ private:
     // Steps 2 and 4 of the session's set-up are the form's: the view on the
     // form (constructor), the initial update (OnInitialUpdate).
     CCalculatorSession m_session;
-    CAcceleratorTable m_accelerators;
+    // Built at the first key typed, not before the window shows.
+    std::optional<CAcceleratorTable> m_accelerators;
     CFormDisplay* m_pDisplay = nullptr;
     std::vector<CKeyButton*> m_keys;
     // Set while a key or command runs with a screen reader listening.

@@ -8,16 +8,47 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace
 {
-double LinearChannel(int nValue)
+// x to the power 1/5, by Newton's method from above, so that the compiler
+// can work it out.
+constexpr double FifthRoot(double x)
 {
-    const double c = nValue / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    double y = 1.0;
+    for (;;)
+    {
+        const double y2 = y * y;
+        const double next = y - (y2 * y2 * y - x) / (5.0 * y2 * y2);
+        if (next >= y)
+            return y;
+        y = next;
+    }
 }
+
+// The sRGB curve for every 8-bit value, made by the compiler: calling the
+// C library's pow would bring a good part of the maths library into memory
+// for this alone.
+constexpr std::array<double, 256> LinearChannels()
+{
+    std::array<double, 256> linear{};
+    for (std::size_t n = 0; n < linear.size(); ++n)
+    {
+        const double c = static_cast<double>(n) / 255.0;
+        const double base = (c + 0.055) / 1.055;
+        const double root = FifthRoot(base);
+        // base^2.4 = base^2 * (base^(1/5))^2
+        linear[n] = c <= 0.04045 ? c / 12.92 : base * base * root * root;
+    }
+    return linear;
+}
+
+constexpr std::array<double, 256> linearChannels = LinearChannels();
+
+double LinearChannel(int nValue) { return linearChannels[static_cast<std::size_t>(nValue)]; }
 
 // Rounding the adjusted colour to 8 bits must not pull it under the limit.
 constexpr double dContrastToSpare = 0.1;

@@ -259,11 +259,15 @@ public:
     {
         if (size.isEmpty())
             return QPixmap();
-        const QString strKey = QStringLiteral("quibbo-application-icon-%1x%2").arg(size.width()).arg(size.height());
-        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) {
+        // Not cached: the window system takes each size once.
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect, Picture(std::max(size.width(), size.height())));
-        });
+            painter.drawImage(QRect(QPoint(0, 0), size), Picture(std::max(size.width(), size.height())));
+        }
+        return pixmap;
     }
 
     QIconEngine* clone() const override { return new CApplicationIconEngine; }
@@ -277,7 +281,8 @@ private:
         const int* pSize = std::find_if(std::begin(renderedSizes), std::end(renderedSizes),
                                         [nSize](int nRendered) { return nRendered >= nSize; });
         const int nPicture = pSize == std::end(renderedSizes) ? renderedSizes[std::size(renderedSizes) - 1] : *pSize;
-        return QImageReader(QStringLiteral(":/icons/sizes/%1.png").arg(nPicture)).read();
+        // Named, the format is not guessed by asking every image plugin.
+        return QImageReader(QStringLiteral(":/icons/sizes/%1.png").arg(nPicture), "png").read();
     }
 };
 #endif

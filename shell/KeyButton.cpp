@@ -30,28 +30,35 @@ QString KeyboardText(const KeyInfo& key)
 }
 } // namespace
 
-CKeyButton::CKeyButton(const KeyInfo& key, QWidget* pParent)
-    : QPushButton(pParent), m_key(key), m_strKeyboard(KeyboardText(key))
+CKeyButton::CKeyButton(const KeyInfo& key, QWidget* pParent) : QPushButton(pParent), m_key(key)
 {
     setObjectName(QStringLiteral("key%1").arg(key.nControl));
     // A click gives the key the focus, so that Enter repeats it.
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setText(QString::fromLatin1(key.pszText));
-    DescribeFace();
 }
 
 void CKeyButton::SetFace(int nIcon)
 {
     m_nFace = nIcon;
     setIcon(FaceIcon(nIcon));
-    DescribeFace();
+    if (m_bDescribed)
+        DescribeFace();
 }
 
 void CKeyButton::SetKeyText(const QString& strText)
 {
     setText(strText);
-    FitText();
+    m_bFitPending = true;
+}
+
+void CKeyButton::Describe()
+{
+    if (!m_bDescribed)
+        m_strKeyboard = KeyboardText(m_key);
+    m_bDescribed = true;
+    DescribeFace();
 }
 
 bool CKeyButton::ShowsText() const { return m_key.face == FaceKind::Text; }
@@ -79,6 +86,13 @@ void CKeyButton::DescribeFace()
     setToolTip(tr("%1\nKeyboard: %2", "tooltip: description, keys").arg(strDescription, m_strKeyboard));
 }
 
+bool CKeyButton::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ToolTip && !m_bDescribed)
+        Describe();
+    return QPushButton::event(pEvent);
+}
+
 void CKeyButton::keyPressEvent(QKeyEvent* pEvent)
 {
     const Qt::KeyboardModifiers modifiers = pEvent->modifiers() & ~Qt::KeypadModifier;
@@ -92,6 +106,8 @@ void CKeyButton::keyPressEvent(QKeyEvent* pEvent)
 
 void CKeyButton::paintEvent(QPaintEvent*)
 {
+    if (m_bFitPending)
+        FitText();
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -114,13 +130,16 @@ void CKeyButton::resizeEvent(QResizeEvent* pEvent)
     QPushButton::resizeEvent(pEvent);
     const QSize room = FaceRoom(ContentsSize());
     setIconSize(QSize(room.width(), std::min(room.height(), FaceHeight(font()))));
-    FitText();
+    m_bFitPending = true;
 }
 
 // A text too wide for the key in the form's font (a font wider than the one
 // the layout was made for) is set a little smaller rather than cut off.
+// Measuring text is slow, so it waits until the key is painted: the window
+// shows sooner.
 void CKeyButton::FitText()
 {
+    m_bFitPending = false;
     if (!ShowsText() || !parentWidget())
         return;
     QFont font = parentWidget()->font();

@@ -23,8 +23,14 @@ public:
     void SetFace(int nIcon);
     // "&" marks the mnemonic.
     void SetKeyText(const QString& strText);
+    // Gives the key its accessible name, description and tooltip, and keeps
+    // them up to date from then on. Until a screen reader listens or the
+    // tooltip is asked for, nobody reads them: the form calls this when
+    // accessibility comes on, the key itself before its first tooltip.
+    void Describe();
 
 protected:
+    bool event(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -36,7 +42,11 @@ private:
     void DescribeFace();
 
     const KeyInfo& m_key;
-    // The keyboard keys that press it, as people read them ("( or Shift+9").
-    const QString m_strKeyboard;
+    // The keyboard keys that press it, as people read them ("( or Shift+9"),
+    // worked out with the first description.
+    QString m_strKeyboard;
     int m_nFace = 0;
+    bool m_bDescribed = false;
+    // The text is fitted to the key before the key is next painted.
+    bool m_bFitPending = false;
 };

@@ -16,6 +16,10 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
     : m_bTopmost(app.Profile().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 0)),
       m_pApp(&app),
@@ -82,6 +86,11 @@ void CMainFrame::FinishStartUp()
     m_pLockKeys = new CLockKeys(this);
     connect(m_pLockKeys, &CLockKeys::Changed, this, &CMainFrame::UpdateIndicators);
     UpdateIndicators();
+#if defined(__GLIBC__)
+    // The icon's pictures were decoded and dropped at the top of the heap,
+    // which keeps the pages unless told to give them back.
+    malloc_trim(0);
+#endif
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -5,6 +5,8 @@
 // "fr", empty for English). Whatever the language, the numbers stay as the
 // engine writes them.
 
+#include "ShownToolTip.h"
+
 #include "keypad/CommandTable.h"
 #include "keypad/KeyTable.h"
 #include "shell/CalculatorApp.h"
@@ -239,7 +241,8 @@ void TranslationTest::menusStatusAndHelpInfoInTheLanguage()
 void TranslationTest::keysAreNamedInTheLanguageWithTheirKeyboardLetters()
 {
     CKeyButton* pMemoryStore = m_pFrame->Form().Key(Control::nMS);
-    QCOMPARE(pMemoryStore->toolTip(), m_pTexts->strMemoryStoreTip);
+    QCOMPARE(ShownToolTip(pMemoryStore), m_pTexts->strMemoryStoreTip);
+    // Described for its tooltip, the key is described for screen readers too.
     QCOMPARE(pMemoryStore->accessibleDescription(),
              QString(m_pTexts->strMemoryStoreTip).replace(QStringLiteral("\n"), QStringLiteral(". ")));
     QCOMPARE(m_pFrame->Form().Display()->accessibleDescription(),

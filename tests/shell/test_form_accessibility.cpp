@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -104,6 +105,7 @@ private slots:
     void init();
 
     void everyKeyIsNamedAndDescribedFromTheTable();
+    void keysAreNamedForAScreenReaderThatComesLater();
     void keysAreNamedForWhatTheyDo_data();
     void keysAreNamedForWhatTheyDo();
     void inverseModeRenamesTheNineKeys_data();
@@ -150,6 +152,28 @@ void FormAccessibilityTest::everyKeyIsNamedAndDescribedFromTheTable()
         QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)), what);
     }
     QCOMPARE(nKeys, 37);
+}
+
+// A screen reader started after the program finds the keys named for the
+// faces they show by then, and hears of the changes from then on.
+void FormAccessibilityTest::keysAreNamedForAScreenReaderThatComesLater()
+{
+    QPlatformAccessibility* pPlatform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    const auto listenAgain = qScopeGuard([pPlatform] { pPlatform->setActive(true); });
+    pPlatform->setActive(false);
+    FormWindow window;
+    QVERIFY(window.bActive);
+    window.Click(nInv);
+
+    pPlatform->setActive(true);
+    QCOMPARE(Name(window.Key(nSin)), QStringLiteral("Arc sine"));
+    QCOMPARE(Name(window.Key(nEquals)), QStringLiteral("Equals"));
+    QCOMPARE(Accessible(window.Key(nSign))->text(QAccessible::Description),
+             QStringLiteral("Sign change, changes the sign of the displayed value. Keyboard: F9"));
+    NameChanges().clear();
+    window.Click(nInv);
+    QCOMPARE(Name(window.Key(nSin)), QStringLiteral("Sine"));
+    QCOMPARE(AnnouncedNames(window.Key(nSin)), QStringList{QStringLiteral("Sine")});
 }
 
 void FormAccessibilityTest::keysAreNamedForWhatTheyDo_data()

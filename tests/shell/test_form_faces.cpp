@@ -472,6 +472,13 @@ void FormFacesTest::contrastIsMeasuredAsTheGuidelinesDo()
     // on white, #777777 just misses.
     QVERIFY(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
     QVERIFY(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
+    // Every grey's luminance is the sRGB curve's.
+    for (int n = 0; n < 256; ++n)
+    {
+        const double c = n / 255.0;
+        const double dCurve = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        QVERIFY2(std::abs(RelativeLuminance(QColor(n, n, n)) - dCurve) < 1e-12, qPrintable(QString::number(n)));
+    }
 }
 
 // The two reds that looked alike on a dark key, and the dark red and red of

@@ -2,6 +2,7 @@
 // focus on a key and in the display, the framework keys that do nothing,
 // dialog keys, mnemonics, the right button and the display's own edits.
 
+#include "ShownToolTip.h"
 #include "test_form_fixture.h"
 
 #include "engine/CalculatorEngine.h"
@@ -46,7 +47,7 @@ private slots:
     void longPasteIsCutAsTheHeadlessWindowCutsIt_data();
     void longPasteIsCutAsTheHeadlessWindowCutsIt();
     void userEditsOfTheFocusedDisplayBecomeTheEntry();
-    void keysCarryNamesDescriptionsAndTooltips();
+    void keysShowTheirTooltips();
 };
 
 void FormKeysTest::clickingEveryKeyRunsItsHandler_data()
@@ -542,36 +543,32 @@ void FormKeysTest::userEditsOfTheFocusedDisplayBecomeTheEntry()
     QCOMPARE(view.m_bDisplayFocused, 0);
 }
 
-void FormKeysTest::keysCarryNamesDescriptionsAndTooltips()
+// The names and descriptions a screen reader reads are the accessibility
+// tests' (test_form_accessibility.cpp); the tooltips are shown to everyone.
+void FormKeysTest::keysShowTheirTooltips()
 {
     FormWindow window;
     QVERIFY(window.bActive);
     for (const KeyInfo& key : KeyTable())
     {
-        const CKeyButton* pKey = window.Key(key.nControl);
+        CKeyButton* pKey = window.Key(key.nControl);
         if (!pKey)
             continue;
-        QVERIFY2(!pKey->accessibleName().isEmpty(), pKey->objectName().toLatin1());
-        QVERIFY2(pKey->accessibleDescription().startsWith(QString::fromLatin1(key.plain.pszDescription)),
-                 pKey->objectName().toLatin1());
-        QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)),
+        QVERIFY2(ShownToolTip(pKey).startsWith(QString::fromLatin1(key.plain.pszDescription)),
                  pKey->objectName().toLatin1());
     }
-    QCOMPARE(window.Key(nOpen)->toolTip(),
+    QCOMPARE(ShownToolTip(window.Key(nOpen)),
              QStringLiteral("left (open) parentheses, indicates the start of a parenthesis enclosed "
                             "subcalculation\nKeyboard: ( or Shift+9"));
-    QCOMPARE(window.Key(nSign)->accessibleDescription(),
-             QStringLiteral("Sign change, changes the sign of the displayed value. Keyboard: F9"));
-    QVERIFY(!window.Key(nSquare)->toolTip().contains(QStringLiteral("Keyboard")));
-    QCOMPARE(window.Key(nEquals)->accessibleName(), QStringLiteral("Equals"));
+    QVERIFY(!ShownToolTip(window.Key(nSquare)).contains(QStringLiteral("Keyboard")));
 
-    // An icon key is named after the face it shows, so the name tells the mode.
-    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("Sine"));
-    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("Degrees"));
-    window.Click({nInv, nDegRad});
-    QCOMPARE(window.Key(nSin)->accessibleName(), QStringLiteral("Arc sine"));
-    QCOMPARE(window.Key(nDegRad)->accessibleName(), QStringLiteral("Radians"));
-    QCOMPARE(window.Display()->accessibleName(), QStringLiteral("Display"));
+    // An icon key's tooltip tells what the face it shows does, so it follows
+    // the mode, also for a key whose tooltip was shown before.
+    QVERIFY(ShownToolTip(window.Key(nSin)).startsWith(QStringLiteral("sin, takes the sine")));
+    window.Click(nInv);
+    QVERIFY(ShownToolTip(window.Key(nSin)).startsWith(QStringLiteral("inverse sin, takes the inverse sine")));
+    window.Click(nInv);
+    QVERIFY(ShownToolTip(window.Key(nSin)).startsWith(QStringLiteral("sin, takes the sine")));
 }
 
 QTEST_MAIN(FormKeysTest)

@@ -23,6 +23,7 @@ private slots:
     void controlsSitAtTheirDialogUnits_data();
     void controlsSitAtTheirDialogUnits();
     void displayFieldIsRightAlignedAndBordered();
+    void keyTextTooWideIsSetSmaller();
     void initialUpdateShrinksTheFrameToTheForm();
     void initialUpdateNeverGrowsTheFrame();
     void formWithoutFrameStillStarts();
@@ -115,6 +116,26 @@ void FormLayoutTest::displayFieldIsRightAlignedAndBordered()
     }
     QCOMPARE(nControls, 38);
     QCOMPARE(window.Key(1002), nullptr);
+}
+
+// In a font wider than the one the layout was made for, a key's text is
+// drawn a little smaller rather than cut off; a text that fits keeps the
+// form's font.
+void FormLayoutTest::keyTextTooWideIsSetSmaller()
+{
+    FormWindow window;
+    CKeyButton* pKey = window.Key(nClear);
+    pKey->grab();
+    QCOMPARE(pKey->font(), window.pForm->font());
+
+    QFont wide = window.pForm->font();
+    wide.setPointSize(wide.pointSize() * 2);
+    window.pForm->setFont(wide);
+    window.pForm->SetKeyText(nClear, "Clear");
+    pKey->grab();
+    QVERIFY(pKey->font().pointSizeF() < wide.pointSizeF());
+    QVERIFY(pKey->font().pointSizeF() >= 5.0);
+    QVERIFY(QFontMetrics(pKey->font()).horizontalAdvance(QStringLiteral("Clear")) < pKey->width());
 }
 
 void FormLayoutTest::initialUpdateShrinksTheFrameToTheForm()
