@@ -36,6 +36,10 @@ qt_options=(
     -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
     -DFEATURE_style_windows=ON -DFEATURE_style_windowsvista=ON
     -DFEATURE_accessibility=ON
+    # Debian's source leaves out the graphics-tablet API's third-party
+    # headers (their licence forbids changes); the calculator takes no tablet
+    # input.
+    -DFEATURE_tabletevent=OFF
     # Qt's bundled copies, never a library of the build machine.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
@@ -43,7 +47,9 @@ qt_options=(
     -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_pkg_config=OFF
 )
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
-hash=$(printf '%s\n' "$debian_version" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# Fixes to Qt's source for this configuration, applied after unpacking.
+patches=("$root"/scripts/qt-windows-patches/*.patch)
+hash=$(printf '%s\n' "$debian_version" "${qt_options[@]}" | cat - "$toolchain" "${patches[@]}" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quibbo-scientific
 prefix=$cache/qt-$qt_version-mingw-static-$hash
 stamp=$prefix/.quibbo-complete
@@ -87,6 +93,12 @@ EOF
     rm -rf "$source_dir"
     (cd "$work" && dpkg-source -x "${debian_source}_${debian_version}.dsc" "$source_dir" >/dev/null)
 fi
+for patch in "${patches[@]}"; do
+    # Applied once: a patch that reverses cleanly is in already.
+    if ! patch -d "$source_dir" -p1 -R --dry-run --silent <"$patch" >/dev/null 2>&1; then
+        patch -d "$source_dir" -p1 --silent <"$patch"
+    fi
+done
 
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 jobs=${QUIBBO_QT_JOBS:-$(nproc)}
