@@ -12,9 +12,16 @@
 
 #include <xcb/xcb.h>
 // The C header names a field `explicit`, a keyword in C++.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_field
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #elif defined(Q_OS_WIN)
 #include "shell/WindowsLockKeys.h"
 
