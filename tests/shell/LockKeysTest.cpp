@@ -11,10 +11,14 @@
 
 namespace
 {
-using State = bool (CLockKeys::*)() const;
-
 // Long enough for a loaded machine: the server's report arrives by then.
 constexpr int nReportBoundMs = 20000;
+
+// Caps Lock, Num Lock and Scroll Lock, in the status bar's order.
+QList<bool> States(const CLockKeys& lockKeys)
+{
+    return {lockKeys.CapsLock(), lockKeys.NumLock(), lockKeys.ScrollLock()};
+}
 
 // Presses and releases the key with this X key name on the display the
 // application uses.
@@ -26,8 +30,6 @@ bool PressKey(const QString& strKeyName)
            && xdotool.exitCode() == 0;
 }
 } // namespace
-
-Q_DECLARE_METATYPE(State)
 
 class LockKeysTest : public QObject
 {
@@ -53,37 +55,30 @@ void LockKeysTest::initTestCase()
 void LockKeysTest::followsEachLockKey_data()
 {
     QTest::addColumn<QString>("keyName");
-    QTest::addColumn<State>("pressed");
-    QTest::addColumn<QList<State>>("others");
+    QTest::addColumn<int>("lock"); // its place in States()
     // Xvfb's keyboard lights no Scroll Lock indicator: that one is checked
     // on Windows only.
-    QTest::newRow("Caps Lock") << QStringLiteral("Caps_Lock") << &CLockKeys::CapsLock
-                               << QList<State>{&CLockKeys::NumLock, &CLockKeys::ScrollLock};
-    QTest::newRow("Num Lock") << QStringLiteral("Num_Lock") << &CLockKeys::NumLock
-                              << QList<State>{&CLockKeys::CapsLock, &CLockKeys::ScrollLock};
+    QTest::newRow("Caps Lock") << QStringLiteral("Caps_Lock") << 0;
+    QTest::newRow("Num Lock") << QStringLiteral("Num_Lock") << 1;
 }
 
 void LockKeysTest::followsEachLockKey()
 {
     QFETCH(QString, keyName);
-    QFETCH(State, pressed);
-    QFETCH(QList<State>, others);
+    QFETCH(int, lock);
 
     CLockKeys lockKeys;
     QSignalSpy changed(&lockKeys, &CLockKeys::Changed);
-    const bool bBefore = (lockKeys.*pressed)();
-    QList<bool> othersBefore;
-    for (const State state : others)
-        othersBefore << (lockKeys.*state)();
+    const QList<bool> before = States(lockKeys);
+    QList<bool> toggled = before;
+    toggled[lock] = !toggled.at(lock);
 
     QVERIFY(PressKey(keyName));
-    QTRY_COMPARE_WITH_TIMEOUT((lockKeys.*pressed)(), !bBefore, nReportBoundMs);
+    QTRY_COMPARE_WITH_TIMEOUT(States(lockKeys), toggled, nReportBoundMs);
     QCOMPARE(changed.count(), 1);
     QVERIFY(PressKey(keyName));
-    QTRY_COMPARE_WITH_TIMEOUT((lockKeys.*pressed)(), bBefore, nReportBoundMs);
+    QTRY_COMPARE_WITH_TIMEOUT(States(lockKeys), before, nReportBoundMs);
     QCOMPARE(changed.count(), 2);
-    for (qsizetype i = 0; i < others.size(); ++i)
-        QCOMPARE((lockKeys.*others.at(i))(), othersBefore.at(i));
 }
 
 QTEST_MAIN(LockKeysTest)
