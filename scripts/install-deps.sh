@@ -13,7 +13,7 @@ program_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgl-dev libxcb1-dev libxkbcommon-dev libx11-dev
+    libgl-dev libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libx11-dev
     fonts-dejavu-core
     librsvg2-bin
 )

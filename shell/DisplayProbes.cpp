@@ -16,6 +16,8 @@
 #include <thread>
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -157,19 +159,34 @@ XAnswer AskX(const char* pszDisplay, std::chrono::milliseconds wait)
     const auto pShared = std::make_shared<Shared>();
     const std::optional<std::string> display =
         pszDisplay ? std::optional<std::string>(pszDisplay) : std::optional<std::string>();
+    // The thread takes no signals (they are the main thread's to handle),
+    // and once it has answered it sleeps until the program ends: a thread
+    // that ends runs the C library's per-thread clean-up (resolver, RPC and
+    // dlerror states), code nothing else at start-up runs, which keeps about
+    // 90 kB more of the C library in memory than the probe itself does.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     try
     {
         std::thread([pShared, display] {
             const XAnswer answer = ConnectToX(display);
-            const std::lock_guard lock(pShared->mutex);
-            pShared->answer = answer;
+            {
+                const std::lock_guard lock(pShared->mutex);
+                pShared->answer = answer;
+            }
             pShared->answered.notify_one();
+            for (;;)
+                ::pause();
         }).detach();
     }
     catch (const std::system_error&)
     {
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
         return ConnectToX(display); // no thread to be had: unbounded, as Qt's own
     }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     std::unique_lock lock(pShared->mutex);
     if (!pShared->answered.wait_for(lock, wait, [&pShared] { return pShared->answer.has_value(); }))
         return {Answer::Silent, 0, 0};

@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace
 {
 // -1 when the program should go on; otherwise the exit status after
@@ -55,6 +59,12 @@ void NameApplication()
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // The program's threads (the display check's, Qt's X event reader and
+    // D-Bus thread) allocate little and seldom: one heap serves them all,
+    // where each would otherwise hold pages of a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     CTerminationSignals::Catch();
     ProgramMessages::RouteQtMessages();
     ChoosePlatform(argc, argv);
