@@ -653,7 +653,15 @@ void FormFacesTest::applicationIconAtEverySize()
 {
     QIcon icon = FaceIcon(128);
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+#if defined(Q_OS_WIN)
+    // On Windows the pictures are the icon resource's, as Explorer shows it:
+    // 16 to 48 pixels and 256.
+    const QSize middle(48, 48);
+    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+#else
+    const QSize middle(64, 64);
+#endif
+    QVERIFY(icon.availableSizes().contains(middle));
     for (const int nSize : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256, 512})
     {
         const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
@@ -664,7 +672,7 @@ void FormFacesTest::applicationIconAtEverySize()
                  qPrintable(QStringLiteral("%1: %2 opaque").arg(nSize).arg(ink.nOpaque)));
     }
     const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
-    const QImage enlarged = icon.pixmap(QSize(64, 64), 1.0).toImage().scaled(256, 256);
+    const QImage enlarged = icon.pixmap(middle, 1.0).toImage().scaled(256, 256);
     QVERIFY(large.convertToFormat(QImage::Format_ARGB32) != enlarged.convertToFormat(QImage::Format_ARGB32));
 }
 
