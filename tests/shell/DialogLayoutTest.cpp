@@ -296,13 +296,16 @@ void DialogLayoutTest::onlyTheControlsBelowALongTextMove()
     if (nLine == 0)
         QCOMPARE(nResolution, 0);
     const int nBelow = nAbove + nExtra + nParenthesis + nResolution;
+    // The key-function box grows where its longest text needs it.
+    const int nKeyText = dialog.Control(1042)->height() - units.Rect(58, 224, 158, 32).height();
+    QVERIFY(nKeyText >= 0);
 
     QCOMPARE(pOperationInfo->geometry(), operationInfo.adjusted(0, 0, 0, nLine));
     QCOMPARE(pCalculation->x(), units.Rect(11, 144, 212, 16).x());
     QCOMPARE(dialog.Control(2)->geometry(), units.Rect(177, 7, 50, 14));
     QCOMPARE(pParenthesis->geometry(), parenthesis.translated(0, nAbove + nExtra).adjusted(0, 0, 0, nLine));
     QCOMPARE(dialog.Control(1041)->geometry(), units.Rect(19, 224, 26, 14).translated(0, nBelow));
-    QCOMPARE(dialog.size(), units.Size(234, 268) + QSize(0, nBelow));
+    QCOMPARE(dialog.size(), units.Size(234, 268) + QSize(0, nBelow + nKeyText));
 }
 
 QTEST_MAIN(DialogLayoutTest)
