@@ -116,19 +116,11 @@ void CKeyButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-// The room inside the button's frame. The Windows style keeps a wider margin
-// inside it than the key's small face leaves, as a dialog's buttons want; a
-// key's face and text may take the room up to the frame, as they do on
-// Windows' own buttons.
 QSize CKeyButton::ContentsSize() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const int nFrame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    return style()
-        ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
-        .size()
-        .expandedTo(size().shrunkBy(QMargins(nFrame, nFrame, nFrame, nFrame)));
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
 }
 
 // A face takes the width inside the button's frame, and the height at which
