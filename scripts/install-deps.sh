@@ -28,7 +28,10 @@ packages=(
     dpkg-dev file man-db
     ccache valgrind
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
-    g++-mingw-w64-x86-64-posix googletest wine64
+    # Wine's own Windows fonts (Tahoma, MS Sans Serif) and one made to
+    # Arial's measures: without them the desktop program under Wine falls
+    # back to a serif font
+    g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine fonts-liberation2
     # the screen-reader test: Orca, a window manager for the focus, speech
     orca openbox speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 at-spi2-core
 )

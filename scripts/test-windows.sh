@@ -6,12 +6,11 @@
 # API code of the desktop program is compiled too. Exits non-zero on the first
 # failure.
 #
-# With --with-qt, Qt for Windows is built first (scripts/build-qt-windows.sh;
-# once, it is cached) and the desktop program and its widget tests are built
-# as well, and run under Wine on a virtual X server: the widget suites on
-# Qt's windows platform, and the program itself driven by xdotool. Without
-# it they are left out, even when that Qt is there: not all of them pass
-# under Wine yet.
+# Whenever Qt for Windows is in its cache (scripts/build-qt-windows.sh), the
+# desktop program and its widget tests are built as well, and run under Wine
+# on a virtual X server: the widget suites on Qt's windows platform, and the
+# program itself driven by xdotool. With --with-qt, that Qt is built first
+# when it is missing (about an hour on 2 cores, once).
 #
 # Wine keeps its prefix (its C: drive and registry) in the build tree; the
 # first run creates it, which takes a while once.
@@ -20,9 +19,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-with_qt=false
 if [ "${1:-}" = --with-qt ]; then
-    with_qt=true
     bash scripts/build-qt-windows.sh
 fi
 
@@ -55,7 +52,7 @@ trap stop_wineserver EXIT
 
 # The desktop program's windows need an X server, from Wine's first process
 # on: its desktop process stays with the display it started with.
-if $with_qt && qt=$(bash scripts/build-qt-windows.sh --print-prefix); then
+if qt=$(bash scripts/build-qt-windows.sh --print-prefix 2>/dev/null); then
     desktop=AUTO
     echo "== Qt for Windows: $qt"
     # shellcheck source=scripts/xvfb.sh
@@ -72,7 +69,7 @@ if $with_qt && qt=$(bash scripts/build-qt-windows.sh --print-prefix); then
     xvfb_start "${QUIBBO_TEST_DISPLAY:-70}" "$xvfb_work"
     export DISPLAY=$xvfb_display
 else
-    echo "== The Windows desktop program is not built (scripts/test-windows.sh --with-qt builds it)"
+    echo "== No Qt for Windows: the Windows desktop program is not built (scripts/test-windows.sh --with-qt builds it)"
     desktop=OFF
     unset DISPLAY
 fi
@@ -80,6 +77,10 @@ echo "== Wine prefix $WINEPREFIX"
 # A server already running for this prefix (says status 2) serves as well.
 "$wineserver" -p || [ $? -eq 2 ]
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
+# Windows draws a sans-serif form font in Arial; Wine has none of its own and
+# takes Liberation Sans, made to Arial's measures, in its place.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
+    </dev/null >/dev/null 2>&1
 
 echo "== Windows cross build"
 cmake --preset windows-cross -DQUIBBO_HOST_KEYS="$PWD/$host/cli/quibbo-keys" -DQUIBBO_BUILD_GUI=$desktop >/dev/null

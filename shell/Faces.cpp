@@ -130,8 +130,10 @@ const ButtonShades& CurrentButtonShades(const QPalette& palette)
 // The coloured faces keep their colour's meaning on light and dark buttons:
 // dark red and red on a light face, where the darker red stands further from
 // the button. On a dark face two reds light enough to read come out nearly
-// alike, so the memory faces turn amber there. Either colour is then moved,
-// where the theme needs it, until it reads against the button's face.
+// alike, so the memory faces turn amber there. Every colour, the button
+// text's too, is then moved, where the theme needs it, until it reads against
+// the button's face as the style paints it: the Windows style paints its own
+// light face whatever the palette's button colour.
 QColor InkColour(Ink ink, QIcon::Mode mode)
 {
     const QPalette palette = QGuiApplication::palette();
@@ -151,7 +153,7 @@ QColor InkColour(Ink ink, QIcon::Mode mode)
     case Ink::Text:
         break;
     }
-    return palette.color(QPalette::Normal, QPalette::ButtonText);
+    return ReadableOn(palette.color(QPalette::Normal, QPalette::ButtonText), shades);
 }
 
 // Pixmaps of the same face at the same size and colour are drawn once.

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int IDC_KEY_FACE = 1041;
@@ -68,6 +70,7 @@ CHelpInfoDlg::CHelpInfoDlg(QWidget* pParent)
       m_nKeyFace(0)
 {
     connect(m_btnKeyFace, &QPushButton::clicked, this, &CHelpInfoDlg::OnKeyFaceButton);
+    MakeRoomForKeyTexts();
     MakeReadable();
     OnInitDialog();
 }
@@ -87,6 +90,39 @@ void CHelpInfoDlg::MakeReadable()
         if (pLabel->text() == tr(pszOperationInfo))
             pLabel->setAccessibleName(tr("Operation Info heading"));
     m_editKeyText->setFocusPolicy(Qt::ClickFocus);
+}
+
+// The key-function texts take the lines the font needs at the box's width.
+// Where the longest needs more than the box holds (a font that sets its lines
+// further apart than its height, as Windows' Arial does, or a longer
+// translation), the box, the group around it and the dialog grow by the
+// difference, and whatever lies below the box moves down.
+void CHelpInfoDlg::MakeRoomForKeyTexts()
+{
+    const QRect box = m_editKeyText->geometry();
+    const QFontMetrics metrics(m_editKeyText->font());
+    int nNeeded = 0;
+    for (const HelpKeyFunction& keyFunction : HelpKeyFunctions())
+        nNeeded =
+            std::max(nNeeded, metrics
+                                  .boundingRect(QRect(0, 0, box.width(), 100000),
+                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, keyFunction.Text())
+                                  .height());
+    const int nExtra = nNeeded - box.height();
+    if (nExtra <= 0)
+        return;
+    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        QRect rect = pChild->geometry();
+        if (pChild == m_editKeyText || (qobject_cast<QGroupBox*>(pChild) && rect.contains(box)))
+            rect.setHeight(rect.height() + nExtra);
+        else if (rect.top() > box.bottom())
+            rect.translate(0, nExtra);
+        else
+            continue;
+        pChild->setGeometry(rect);
+    }
+    setFixedSize(width(), height() + nExtra);
 }
 
 void CHelpInfoDlg::OnInitDialog()

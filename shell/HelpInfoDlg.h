@@ -31,6 +31,7 @@ public:
 
 private:
     void MakeReadable();
+    void MakeRoomForKeyTexts();
     void OnInitDialog();
     void SetKeyFace(int nIcon);
 };

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,16 @@ struct Run
     QString strOut;
     QString strErr;
 };
+
+// Wine lacks the per-monitor DPI awareness Qt asks Windows 10 for, and Qt
+// says so in a line of its own; Windows itself has it.
+QString WithoutWineNotes(QString strErr)
+{
+    static const QRegularExpression wineNote(
+        QStringLiteral("^qt\\.qpa\\.windows: SetProcessDpiAwarenessContext\\(.*\\) failed: .*\r?\n"),
+        QRegularExpression::MultilineOption);
+    return strErr.remove(wineNote);
+}
 
 Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environment)
 {
@@ -29,7 +40,7 @@ Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environm
     }
     const std::string strErr = WithoutSanitizerNotes(process.readAllStandardError().toStdString());
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(strErr.data(), static_cast<qsizetype>(strErr.size()))};
+            WithoutWineNotes(QString::fromLocal8Bit(strErr.data(), static_cast<qsizetype>(strErr.size())))};
 }
 
 // The program's environment, with a runtime folder of its own: without one
@@ -42,12 +53,27 @@ QProcessEnvironment BaseEnvironment()
     return environment;
 }
 
+// A platform the program can start on here: offscreen on Unix; on Windows
+// the windows one the suite runs on, the only one the program carries.
 QProcessEnvironment Offscreen()
 {
     QProcessEnvironment environment = BaseEnvironment();
+#if !defined(Q_OS_WIN)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     return environment;
 }
+
+// The program asks X11 and Wayland before it starts, so that no display, or
+// one out of reach, is one line and status 1. Windows always has its
+// desktop, and there Qt reports a platform it lacks in a message box of its
+// own.
+constexpr bool bChecksTheWindowSystem =
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    true;
+#else
+    false;
+#endif
 
 // A display number no X server listens on.
 QProcessEnvironment UnreachableDisplay()
@@ -89,8 +115,11 @@ void CommandLineTest::versionAndHelp_data()
 {
     QTest::addColumn<QProcessEnvironment>("environment");
     QTest::newRow("offscreen") << Offscreen();
-    QTest::newRow("no display") << NoDisplay();
-    QTest::newRow("unreachable display") << UnreachableDisplay();
+    if (bChecksTheWindowSystem)
+    {
+        QTest::newRow("no display") << NoDisplay();
+        QTest::newRow("unreachable display") << UnreachableDisplay();
+    }
 }
 
 void CommandLineTest::versionAndHelp()
@@ -134,6 +163,8 @@ void CommandLineTest::unknownOptionIsOneLineAndStatusTwo()
 
 void CommandLineTest::withoutDisplayNamesTheHeadlessCalculator()
 {
+    if (!bChecksTheWindowSystem)
+        QSKIP("X11 and Wayland are the window systems that may be missing");
     const Run run = RunProgram({}, NoDisplay());
     QCOMPARE(run.nStatus, 1);
     QCOMPARE(run.strErr.count(QLatin1Char('\n')), 1);
@@ -193,6 +224,8 @@ void CommandLineTest::unreachableWindowSystemIsOneLineAndStatusOne()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
+    if (!bChecksTheWindowSystem)
+        QSKIP("X11 and Wayland are the window systems that may be missing");
 
     QProcessEnvironment environment = NoDisplay();
     for (const QString& strVariable : variables)

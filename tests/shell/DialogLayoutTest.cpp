@@ -22,6 +22,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -258,6 +260,7 @@ void DialogLayoutTest::onlyTheControlsBelowALongTextMove()
     QLabel* pCalculation = nullptr;
     QLabel* pParenthesis = nullptr;
     QLabel* pOperationInfo = nullptr;
+    QLabel* pResolution = nullptr;
     for (QLabel* pLabel : dialog.findChildren<QLabel*>())
     {
         if (pLabel->text().startsWith(QStringLiteral("Calculation results")))
@@ -266,20 +269,43 @@ void DialogLayoutTest::onlyTheControlsBelowALongTextMove()
             pParenthesis = pLabel;
         else if (pLabel->text() == QStringLiteral("Operation Info:"))
             pOperationInfo = pLabel;
+        else if (pLabel->text().startsWith(QStringLiteral("Decimal point resolution")))
+            pResolution = pLabel;
     }
-    QVERIFY(pCalculation && pParenthesis && pOperationInfo);
+    QVERIFY(pCalculation && pParenthesis && pOperationInfo && pResolution);
     // Three lines where the box holds two in the dialog font the tests run
     // with; with a narrower font nothing moves, and the checks still hold.
     const int nExtra = pCalculation->height() - units.Rect(11, 144, 212, 16).height();
     QVERIFY(nExtra >= 0);
     qInfo("\"Calculation results ...\" needed %d more pixels", nExtra);
+    // Where a line of the font is taller than its rounded height (Windows
+    // fonts with fractional metrics), each one-line text needs a pixel more
+    // than its 8-unit box, and the texts above push this one down by theirs;
+    // where a line fits its box, nothing above moves.
+    const QRect operationInfo = units.Rect(11, 19, 48, 8);
+    const int nLine = std::max(0, pOperationInfo->heightForWidth(operationInfo.width()) - operationInfo.height());
+    const int nAbove = pCalculation->y() - units.Rect(11, 144, 212, 16).y();
+    if (nLine == 0)
+        QCOMPARE(nAbove, 0);
+    QVERIFY(nAbove >= 0);
+    const QRect parenthesis = units.Rect(11, 166, 202, 8);
+    const int nParenthesis = pParenthesis->height() - parenthesis.height();
+    QCOMPARE(nParenthesis, nLine);
+    // The two lines between the texts and the key functions, likewise.
+    const int nResolution = pResolution->height() - units.Rect(11, 179, 204, 16).height();
+    if (nLine == 0)
+        QCOMPARE(nResolution, 0);
+    const int nBelow = nAbove + nExtra + nParenthesis + nResolution;
+    // The key-function box grows where its longest text needs it.
+    const int nKeyText = dialog.Control(1042)->height() - units.Rect(58, 224, 158, 32).height();
+    QVERIFY(nKeyText >= 0);
 
-    QCOMPARE(pOperationInfo->geometry(), units.Rect(11, 19, 48, 8));
-    QCOMPARE(pCalculation->geometry().topLeft(), units.Rect(11, 144, 212, 16).topLeft());
+    QCOMPARE(pOperationInfo->geometry(), operationInfo.adjusted(0, 0, 0, nLine));
+    QCOMPARE(pCalculation->x(), units.Rect(11, 144, 212, 16).x());
     QCOMPARE(dialog.Control(2)->geometry(), units.Rect(177, 7, 50, 14));
-    QCOMPARE(pParenthesis->geometry(), units.Rect(11, 166, 202, 8).translated(0, nExtra));
-    QCOMPARE(dialog.Control(1041)->geometry(), units.Rect(19, 224, 26, 14).translated(0, nExtra));
-    QCOMPARE(dialog.size(), units.Size(234, 268) + QSize(0, nExtra));
+    QCOMPARE(pParenthesis->geometry(), parenthesis.translated(0, nAbove + nExtra).adjusted(0, 0, 0, nLine));
+    QCOMPARE(dialog.Control(1041)->geometry(), units.Rect(19, 224, 26, 14).translated(0, nBelow));
+    QCOMPARE(dialog.size(), units.Size(234, 268) + QSize(0, nBelow + nKeyText));
 }
 
 QTEST_MAIN(DialogLayoutTest)

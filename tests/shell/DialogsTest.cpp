@@ -21,12 +21,22 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
 namespace
 {
 QSize DialogSize(int cx, int cy) { return CDialogUnits(FormFont()).Size(cx, cy); }
+
+// How much taller than its box in dialog units a text needs to be in the
+// dialog's font; the dialog grows by that. Where the font's line is taller
+// than its rounded height (Windows fonts with fractional metrics), a line
+// needs a pixel more than an 8-unit box.
+int Growth(const QLabel& label, const QRect& box)
+{
+    return std::max(0, label.heightForWidth(box.width()) - box.height());
+}
 } // namespace
 
 class DialogsTest : public QObject
@@ -68,6 +78,7 @@ void DialogsTest::aboutShowsNameVersionAndAddress()
     QStringList texts;
     QString strCaption;
     QSize size;
+    int nGrowth = 0;
     bool bIcon = false;
     bool bModal = false;
     QWidget* pParent = nullptr;
@@ -80,8 +91,15 @@ void DialogsTest::aboutShowsNameVersionAndAddress()
         size = pDialog->size();
         bModal = pDialog->isModal();
         pParent = pDialog->parentWidget();
+        const CDialogUnits units(pDialog->font());
         for (QLabel* pLabel : pDialog->findChildren<QLabel*>())
+        {
             bIcon = bIcon || !pLabel->pixmap().isNull();
+            if (pLabel->text() == QStringLiteral("Quibbo Scientific Version 1.1"))
+                nGrowth += Growth(*pLabel, units.Rect(36, 14, 92, 9));
+            else if (pLabel->text() == QString::fromLatin1(szMakerAddress))
+                nGrowth += Growth(*pLabel, units.Rect(44, 37, 81, 8));
+        }
         auto* pOk = qobject_cast<QPushButton*>(pDialog->Control(1));
         QVERIFY(pOk && pOk->isDefault());
         pOk->click();
@@ -97,7 +115,7 @@ void DialogsTest::aboutShowsNameVersionAndAddress()
     QVERIFY(bIcon);
     QVERIFY(bModal);
     QCOMPARE(pParent, m_pFrame);
-    QCOMPARE(size, DialogSize(185, 55));
+    QCOMPARE(size, DialogSize(185, 55) + QSize(0, nGrowth));
 }
 
 void DialogsTest::aboutClosesWithEnterAndEscape()

@@ -275,6 +275,12 @@ void DocumentCommandsTest::saveAfterOpenAsksAndNeverEmptiesTheOpenedFile()
 
 void DocumentCommandsTest::printShowsThePrintDialogAndPrintsAnEmptyPage()
 {
+#if defined(Q_OS_WIN)
+    // Qt's print dialog on Windows is the system's own (PrintDlgEx), a
+    // window of no widget the test could drive, and Wine has no printer to
+    // offer in it.
+    QSKIP("the print dialog on Windows is the system's own");
+#endif
     // Cancelled: no job.
     {
         CModalDriver driver;

@@ -19,6 +19,10 @@
 
 #include <memory>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace
 {
 const int resolutionItems[] = {ID_RESOLUTION_2, ID_RESOLUTION_4, ID_RESOLUTION_6, ID_RESOLUTION_MAX};
@@ -45,6 +49,19 @@ QStringList MenuTexts(QMenu* pMenu)
             texts << pAction->text();
     }
     return texts;
+}
+
+// Wine's X11 driver iconifies a window through the window manager, and the
+// test's X server has none: the window stays as it is. Windows itself always
+// can.
+bool CanMinimise()
+{
+#if defined(Q_OS_WIN)
+    const HMODULE hNtdll = GetModuleHandleW(L"ntdll.dll");
+    return !hNtdll || !GetProcAddress(hNtdll, "wine_get_version");
+#else
+    return true;
+#endif
 }
 } // namespace
 
@@ -135,7 +152,8 @@ void FrameTest::windowCannotBeResizedOrMaximisedButMinimised()
     QCOMPARE(m_pFrame->size(), size);
 
     m_pFrame->showMinimized();
-    QVERIFY(m_pFrame->isMinimized());
+    if (CanMinimise())
+        QVERIFY(m_pFrame->isMinimized());
     m_pFrame->showNormal();
     QCOMPARE(m_pFrame->size(), size);
     // A new document fits the frame to the form again: no change.

@@ -18,7 +18,10 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <memory>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -34,8 +37,27 @@ QString SettingsFolder()
 
 QString SettingsFile() { return SettingsFolder() + QStringLiteral("/Quibbo Scientific.conf"); }
 
+// Where the profile is a file (Linux); on Windows it is the registry key
+// the system keeps, with no file of ours to damage, lock, link or grow.
+bool ProfileIsAFile() { return !CSettingsProfile::FileName().isEmpty(); }
+
+// The profile as the program's own QSettings sees it, wherever it lives.
+std::unique_ptr<QSettings> StoredProfile()
+{
+    if (ProfileIsAFile())
+        return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+}
+
 void RemoveSettings()
 {
+    if (!ProfileIsAFile())
+    {
+        QSettings company(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zentrel Software"), QSettings::NativeFormat);
+        company.remove(QStringLiteral("Quibbo Scientific"));
+        company.sync();
+        return;
+    }
     const QFileInfo folder(SettingsFolder());
     if (folder.isDir())
         QDir(SettingsFolder()).removeRecursively();
@@ -43,30 +65,57 @@ void RemoveSettings()
         QFile::remove(SettingsFolder());
 }
 
-void WriteSettingsFile(const QByteArray& contents)
+// Stores the profile the INI text describes. In the registry each value
+// goes under its section's key as a user or the program would put it there:
+// a number as a DWORD (a QWORD beyond its range), anything else as a string.
+void StoreSettings(const QByteArray& contents)
 {
+    if (!ProfileIsAFile())
+    {
+        QTemporaryFile text;
+        QVERIFY(text.open());
+        text.write(contents);
+        text.close();
+        const QSettings source(text.fileName(), QSettings::IniFormat);
+        QSettings registry(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+        for (const QString& strKey : source.allKeys())
+        {
+            const QString strValue = source.value(strKey).toString();
+            bool bNumber = false;
+            const qlonglong nValue = strValue.toLongLong(&bNumber);
+            if (!bNumber)
+                registry.setValue(strKey, strValue);
+            else if (nValue == static_cast<int>(nValue))
+                registry.setValue(strKey, static_cast<int>(nValue));
+            else
+                registry.setValue(strKey, nValue);
+        }
+        registry.sync();
+        QCOMPARE(registry.status(), QSettings::NoError);
+        return;
+    }
     QVERIFY(QDir().mkpath(SettingsFolder()));
     QFile file(SettingsFile());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
 }
 
-QByteArray ReadSettingsFile()
-{
-    QFile file(SettingsFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-// The value in the settings file, or -1000 when it holds none.
+// The stored value, or -1000 when the profile holds none.
 int StoredValue(const QString& strKey)
 {
-    const QSettings settings(SettingsFile(), QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("Settings/") + strKey);
+    const QVariant value = StoredProfile()->value(QStringLiteral("Settings/") + strKey);
     bool bInteger = false;
     const int nValue = value.toInt(&bInteger);
     return value.isValid() && bInteger ? nValue : -1000;
+}
+
+// Whether anything at all is stored: the file exists, or the key holds a
+// value.
+bool AnythingStored()
+{
+    if (ProfileIsAFile())
+        return QFileInfo::exists(SettingsFile());
+    return !StoredProfile()->allKeys().isEmpty();
 }
 
 const int resolutionItems[] = {ID_RESOLUTION_2, ID_RESOLUTION_4, ID_RESOLUTION_6, ID_RESOLUTION_MAX};
@@ -205,7 +254,7 @@ void StartupTest::storedValues()
     QFETCH(int, checkedResolution);
 
     if (!contents.isNull())
-        WriteSettingsFile(contents);
+        StoreSettings(contents);
 
     CSettingsProfile profile;
     CCalculatorApp app(profile);
@@ -248,7 +297,7 @@ void StartupTest::startupReadsInOrderAndWritesNothing()
         QVERIFY(app.InitInstance());
         app.MainFrame()->close();
     }
-    QVERIFY(!QFileInfo::exists(SettingsFile()));
+    QVERIFY(!AnythingStored());
 }
 
 void StartupTest::storedPrecisionFormatsResults_data()
@@ -268,7 +317,7 @@ void StartupTest::storedPrecisionFormatsResults()
     QFETCH(QByteArray, contents);
     QFETCH(QString, display);
 
-    WriteSettingsFile(contents);
+    StoreSettings(contents);
     CSettingsProfile profile;
     CCalculatorApp app(profile);
     QVERIFY(app.InitInstance());
@@ -279,9 +328,19 @@ void StartupTest::damagedSettingsGiveDefaults_data()
 {
     QTest::addColumn<QString>("damage");
 
-    QTest::newRow("settings file is binary junk") << QStringLiteral("junk");
-    QTest::newRow("settings file is cut off in a section name") << QStringLiteral("cut");
-    QTest::newRow("settings file is a folder") << QStringLiteral("folder");
+    if (ProfileIsAFile())
+    {
+        QTest::newRow("settings file is binary junk") << QStringLiteral("junk");
+        QTest::newRow("settings file is cut off in a section name") << QStringLiteral("cut");
+        QTest::newRow("settings file is a folder") << QStringLiteral("folder");
+    }
+    else
+    {
+        // What a registry key can hold that is no number: binary data, or
+        // a key where the value belongs.
+        QTest::newRow("Precision holds binary data") << QStringLiteral("binary");
+        QTest::newRow("Precision is a key, not a value") << QStringLiteral("key");
+    }
 }
 
 // A settings file that cannot be read starts the program with the defaults,
@@ -295,15 +354,25 @@ void StartupTest::damagedSettingsGiveDefaults()
         QByteArray junk;
         for (int n = 0; n < 4096; ++n)
             junk.append(static_cast<char>((n * 7919 + 13) % 256));
-        WriteSettingsFile(junk);
+        StoreSettings(junk);
     }
     else if (damage == QLatin1String("cut"))
     {
-        WriteSettingsFile(QByteArray("[Sett\x01", 6));
+        StoreSettings(QByteArray("[Sett\x01", 6));
+    }
+    else if (damage == QLatin1String("folder"))
+    {
+        QVERIFY(QDir().mkpath(SettingsFile()));
     }
     else
     {
-        QVERIFY(QDir().mkpath(SettingsFile()));
+        QSettings registry(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+        if (damage == QLatin1String("binary"))
+            registry.setValue(QStringLiteral("Settings/Precision"), QByteArray("\x06\0\0\0\xff", 5));
+        else
+            registry.setValue(QStringLiteral("Settings/Precision/Precision"), 6);
+        registry.setValue(QStringLiteral("Settings/Precedence"), QByteArray("\0\0", 2));
+        registry.sync();
     }
 
     CSettingsProfile profile;
@@ -325,6 +394,8 @@ void StartupTest::damagedSettingsGiveDefaults()
 // Writes that cannot reach the disk neither stop nor stall the commands.
 void StartupTest::unwritableSettingsFolderIsIgnored()
 {
+    if (!ProfileIsAFile())
+        QSKIP("the profile is a registry key here, not a file");
     // The folder's name is taken by a file, so the folder cannot be made:
     // this holds even for a user who may write anywhere.
     QFile blocker(SettingsFolder());
@@ -410,6 +481,8 @@ void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain_data()
 
 void StartupTest::lockInTheWayDropsTheWriteAndTheNextWriteTriesAgain()
 {
+    if (!ProfileIsAFile())
+        QSKIP("the profile is a registry key here, not a file");
     QFETCH(QString, lock);
 
     const QString strLock = SettingsFile() + QStringLiteral(".lock");
@@ -482,6 +555,8 @@ void StartupTest::filesOfHostileSizesAreNeitherReadNorReplaced_data()
 // what it held, and nothing is written beside a lock that is in the way.
 void StartupTest::filesOfHostileSizesAreNeitherReadNorReplaced()
 {
+    if (!ProfileIsAFile())
+        QSKIP("the profile is a registry key here, not a file");
     QFETCH(QString, file);
     QFETCH(qint64, size);
     QFETCH(QByteArray, contents);
@@ -568,11 +643,13 @@ void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps_data()
 // keeps when it rewrites the file: the next start-up agrees with this one.
 void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps()
 {
+    if (!ProfileIsAFile())
+        QSKIP("the profile is a registry key here, not a file");
     QFETCH(QByteArray, contents);
     QFETCH(int, precision);
     QFETCH(int, precedence);
 
-    WriteSettingsFile(contents);
+    StoreSettings(contents);
     {
         CSettingsProfile profile;
         CCalculatorApp app(profile);
@@ -596,6 +673,16 @@ void StartupTest::partlyReadableFileStartsWithWhatTheNextWriteKeeps()
 void StartupTest::profileIsTheFileQSettingsNames()
 {
     const QSettings settings(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+    if (!ProfileIsAFile())
+    {
+        // The key the program documents, where its values land.
+        QCOMPARE(settings.fileName(),
+                 QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Zentrel Software\\Quibbo Scientific"));
+        CSettingsProfile profile;
+        QVERIFY(profile.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), 4));
+        QCOMPARE(settings.value(QStringLiteral("Settings/Precision")), QVariant(4));
+        return;
+    }
     QCOMPARE(CSettingsProfile::FileName(), settings.fileName());
     QCOMPARE(CSettingsProfile::FileName(), SettingsFile());
 }
@@ -618,7 +705,7 @@ void StartupTest::commandsWriteTheSettingsFile()
         frame.OnCommand(ID_RESOLUTION_MAX);
         QCOMPARE(StoredValue(QStringLiteral("Precision")), 14);
     }
-    QVERIFY(ReadSettingsFile().contains("[Settings]"));
+    QVERIFY(StoredProfile()->childGroups().contains(QStringLiteral("Settings")));
 
     // The next run starts with what was stored.
     CSettingsProfile profile;
@@ -634,7 +721,7 @@ void StartupTest::commandsWriteTheSettingsFile()
 // the setting on and stores 1.
 void StartupTest::storedOffValueCountsAsOffAndFirstCommandTurnsOn()
 {
-    WriteSettingsFile("[Settings]\nPrecedence=5\nTopmost=-1\n");
+    StoreSettings("[Settings]\nPrecedence=5\nTopmost=-1\n");
     CSettingsProfile profile;
     CCalculatorApp app(profile);
     QVERIFY(app.InitInstance());

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,6 +34,19 @@
 
 namespace
 {
+// Every run starts from the default settings: the file goes, or on Windows
+// the registry key.
+void RemoveStoredSettings()
+{
+    if (!CSettingsProfile::FileName().isEmpty())
+    {
+        QFile::remove(CSettingsProfile::FileName());
+        return;
+    }
+    QSettings company(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zentrel Software"), QSettings::NativeFormat);
+    company.remove(QStringLiteral("Quibbo Scientific"));
+}
+
 // What the user reads in each language; English is the program's own text.
 struct Texts
 {
@@ -158,6 +172,12 @@ private:
 
 void TranslationTest::initTestCase()
 {
+#if defined(Q_OS_WIN)
+    // The C runtime on Windows starts in the C locale, and Qt leaves it
+    // there; the user's own is set here, so that its decimal comma is what
+    // the numbers must stand up to, as on Unix.
+    std::setlocale(LC_ALL, "");
+#endif
     qInfo("LANG=%s LANGUAGE=%s, C library locale %s", qgetenv("LANG").constData(), qgetenv("LANGUAGE").constData(),
           std::setlocale(LC_ALL, nullptr));
     QCOMPARE(InstallTranslators(), ExpectedLanguage());
@@ -168,7 +188,7 @@ void TranslationTest::initTestCase()
 
 void TranslationTest::init()
 {
-    QFile::remove(CSettingsProfile::FileName());
+    RemoveStoredSettings();
     m_pProfile = std::make_unique<CSettingsProfile>();
     m_pApp = std::make_unique<CCalculatorApp>(*m_pProfile);
     QVERIFY(m_pApp->InitInstance());
@@ -271,9 +291,17 @@ void TranslationTest::numbersStayAsTheEngineWritesThem()
     Press({nClear, n1, nPoint, n5, nSci, n3, nEquals});
     QCOMPARE(Display(), QStringLiteral("1.500000e+003"));
 
-    // The settings file reads the same in every language.
+    // The settings read the same in every language: the file's text, the
+    // registry's numbers.
     m_pFrame->OnCommand(ID_RESOLUTION_4);
     m_pFrame->OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    if (CSettingsProfile::FileName().isEmpty())
+    {
+        const QSettings registry(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
+        QCOMPARE(registry.value(QStringLiteral("Settings/Precision")), QVariant(4));
+        QCOMPARE(registry.value(QStringLiteral("Settings/Precedence")), QVariant(0));
+        return;
+    }
     QFile file(CSettingsProfile::FileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();

@@ -449,15 +449,23 @@ void FormFacesTest::plainFacesFollowTheTheme()
     const Ink light(FaceIcon(Icon::nLog).pixmap(faceSize).toImage());
     const Ink red(FaceIcon(Icon::nTenToX).pixmap(faceSize).toImage());
     const Ink darkRed(FaceIcon(Icon::nMS).pixmap(faceSize).toImage());
+    // The Windows style paints its own light face, whatever the palette's
+    // button colour: there the faces stay as on a light button.
+    const bool bPaintedDark = RelativeLuminance(MeasureButtonShades(dark).lightest) < 0.18;
     QGuiApplication::setPalette(original);
 
     // Light letters on the dark button; the coloured faces stay coloured but
     // light enough to read.
-    QCOMPARE(light.nDark, 0);
     QVERIFY(red.nRed * 2 > red.nOpaque);
-    QCOMPARE(red.nDark, 0);
     QVERIFY(darkRed.nRed * 2 > darkRed.nOpaque);
-    QCOMPARE(darkRed.nDark, 0);
+    if (bPaintedDark)
+    {
+        QCOMPARE(light.nDark, 0);
+        QCOMPARE(red.nDark, 0);
+        QCOMPARE(darkRed.nDark, 0);
+    }
+    else
+        QVERIFY(light.nDark * 2 > light.nOpaque);
 
     const Ink normal(FaceIcon(Icon::nLog).pixmap(faceSize).toImage());
     QVERIFY(normal.nDark * 2 > normal.nOpaque);
@@ -653,9 +661,21 @@ void FormFacesTest::applicationIconAtEverySize()
 {
     QIcon icon = FaceIcon(128);
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+#if defined(Q_OS_WIN)
+    // On Windows the pictures are the icon resource's, as Explorer shows it:
+    // 16 to 48 pixels and 256, the largest Windows asks for.
+    const QSize middle(48, 48);
+    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+    const int nLargest = 256;
+#else
+    const QSize middle(64, 64);
+    const int nLargest = 512;
+#endif
+    QVERIFY(icon.availableSizes().contains(middle));
     for (const int nSize : {16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256, 512})
     {
+        if (nSize > nLargest)
+            break;
         const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
         QCOMPARE(image.size(), QSize(nSize, nSize));
         // The calculator's body fills most of the square.
@@ -664,7 +684,7 @@ void FormFacesTest::applicationIconAtEverySize()
                  qPrintable(QStringLiteral("%1: %2 opaque").arg(nSize).arg(ink.nOpaque)));
     }
     const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
-    const QImage enlarged = icon.pixmap(QSize(64, 64), 1.0).toImage().scaled(256, 256);
+    const QImage enlarged = icon.pixmap(middle, 1.0).toImage().scaled(256, 256);
     QVERIFY(large.convertToFormat(QImage::Format_ARGB32) != enlarged.convertToFormat(QImage::Format_ARGB32));
 }
 
