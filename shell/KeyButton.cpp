@@ -111,16 +111,28 @@ void CKeyButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    // The style draws the key, its frame and its focus without the label,
+    // and the label then takes all the room inside the frame.
+    QStyleOptionButton label = option;
+    label.rect = LabelRect();
     if (!ShowsText())
-        option.text.clear();
+        label.text.clear();
+    option.text.clear();
+    option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
 }
 
-QSize CKeyButton::ContentsSize() const
+// The room inside the key's frame. Windows' themed style keeps a margin
+// inside the frame for the words of a dialog's buttons, as wide as a small
+// key's letters; a key's face and text are made for the key, and take that
+// margin too, as they do with every other style.
+QRect CKeyButton::LabelRect() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).size();
+    const int nFrame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return rect().marginsRemoved(QMargins(nFrame, nFrame, nFrame, nFrame));
 }
 
 // A face takes the width inside the button's frame, and the height at which
@@ -128,7 +140,7 @@ QSize CKeyButton::ContentsSize() const
 void CKeyButton::resizeEvent(QResizeEvent* pEvent)
 {
     QPushButton::resizeEvent(pEvent);
-    const QSize room = FaceRoom(ContentsSize());
+    const QSize room = FaceRoom(LabelRect().size());
     setIconSize(QSize(room.width(), std::min(room.height(), FaceHeight(font()))));
     m_bFitPending = true;
 }
@@ -144,7 +156,7 @@ void CKeyButton::FitText()
         return;
     QFont font = parentWidget()->font();
     const QString strShown = QString(text()).remove(u'&');
-    const int nRoom = ContentsSize().width() - 4;
+    const int nRoom = LabelRect().width() - 4;
     while (QFontMetrics(font).horizontalAdvance(strShown) > nRoom && font.pointSizeF() > 5.0)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     if (font != this->font())

@@ -37,7 +37,7 @@ protected:
 
 private:
     bool ShowsText() const;
-    QSize ContentsSize() const;
+    QRect LabelRect() const;
     void FitText();
     void DescribeFace();
 

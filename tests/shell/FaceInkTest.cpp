@@ -1,6 +1,6 @@
 // Where the faces put their ink, at the scale factor the test runs at (CTest
 // runs it at 1, 1.25, 1.5 and 2): every face clear of its rectangle's edge
-// and inside its key's content area, and every underline clear of the
+// and inside its key's frame, and every underline clear of the
 // letters.
 
 #include "test_form_fixture.h"
@@ -128,7 +128,7 @@ private slots:
     void facesKeepClearOfTheirEdges();
     void underlinesKeepClearOfTheLetters();
     void layersMakeUpTheFace();
-    void facesStayInsideTheButtonsContentArea();
+    void facesStayInsideTheButtonsFrame();
 
 private:
     qreal m_dScale = 1.0;
@@ -226,7 +226,7 @@ void FaceInkTest::layersMakeUpTheFace()
 }
 
 // On the button itself: the pixels that change when the face is put on lie
-// inside the button's content area, a device pixel clear of its edge. Every
+// inside the button's frame, a device pixel clear of it. Every
 // face is tried on every icon key and on Help Info's face button. Returns the
 // least margin found, or -1000 after a failure.
 static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStringList& failures)
@@ -234,7 +234,8 @@ static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStrin
     const QIcon ownFace = pButton->icon();
     QStyleOptionButton option;
     option.initFrom(pButton);
-    const QRect contents = pButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pButton);
+    const int nFrame = pButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pButton);
+    const QRect inside = pButton->rect().marginsRemoved(QMargins(nFrame, nFrame, nFrame, nFrame));
     pButton->setIcon(QIcon());
     const QImage bare = pButton->grab().toImage();
     const qreal dScale = bare.devicePixelRatio();
@@ -243,11 +244,11 @@ static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStrin
         failures << QStringLiteral("%1 drawn at %2").arg(pButton->objectName()).arg(dScale);
         return -1000;
     }
-    // The device pixels wholly inside the content area.
-    const QRect deviceContents(QPoint(static_cast<int>(std::ceil(contents.left() * dScale)),
-                                      static_cast<int>(std::ceil(contents.top() * dScale))),
-                               QPoint(static_cast<int>(std::floor((contents.right() + 1) * dScale)) - 1,
-                                      static_cast<int>(std::floor((contents.bottom() + 1) * dScale)) - 1));
+    // The device pixels wholly inside the frame.
+    const QRect deviceInside(
+        QPoint(static_cast<int>(std::ceil(inside.left() * dScale)), static_cast<int>(std::ceil(inside.top() * dScale))),
+        QPoint(static_cast<int>(std::floor((inside.right() + 1) * dScale)) - 1,
+               static_cast<int>(std::floor((inside.bottom() + 1) * dScale)) - 1));
     int nLeast = 1000;
     for (const int nIcon : AllFaces())
     {
@@ -264,27 +265,27 @@ static int CheckFacesOnButton(QPushButton* pButton, qreal dExpectedScale, QStrin
             continue;
         }
         const int nMargin =
-            std::min({changed.left() - deviceContents.left(), changed.top() - deviceContents.top(),
-                      deviceContents.right() - changed.right(), deviceContents.bottom() - changed.bottom()});
+            std::min({changed.left() - deviceInside.left(), changed.top() - deviceInside.top(),
+                      deviceInside.right() - changed.right(), deviceInside.bottom() - changed.bottom()});
         nLeast = std::min(nLeast, nMargin);
         if (nMargin < 1)
-            failures << QStringLiteral("face %1 on %2: ink %3,%4..%5,%6, content area %7,%8..%9,%10")
+            failures << QStringLiteral("face %1 on %2: ink %3,%4..%5,%6, inside the frame %7,%8..%9,%10")
                             .arg(nIcon)
                             .arg(pButton->objectName())
                             .arg(changed.left())
                             .arg(changed.top())
                             .arg(changed.right())
                             .arg(changed.bottom())
-                            .arg(deviceContents.left())
-                            .arg(deviceContents.top())
-                            .arg(deviceContents.right())
-                            .arg(deviceContents.bottom());
+                            .arg(deviceInside.left())
+                            .arg(deviceInside.top())
+                            .arg(deviceInside.right())
+                            .arg(deviceInside.bottom());
     }
     pButton->setIcon(ownFace);
     return nLeast;
 }
 
-void FaceInkTest::facesStayInsideTheButtonsContentArea()
+void FaceInkTest::facesStayInsideTheButtonsFrame()
 {
     FormWindow window;
     QStringList failures;
@@ -295,7 +296,7 @@ void FaceInkTest::facesStayInsideTheButtonsContentArea()
     CHelpInfoDlg dialog;
     dialog.m_btnKeyFace->setObjectName(QStringLiteral("Help Info face button"));
     nLeast = std::min(nLeast, CheckFacesOnButton(dialog.m_btnKeyFace, m_dScale, failures));
-    qInfo("least clear margin inside a button's content area: %d device pixels", nLeast);
+    qInfo("least clear margin inside a button's frame: %d device pixels", nLeast);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
 }
 

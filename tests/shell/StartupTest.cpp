@@ -2,6 +2,7 @@
 // QSettings profile in a settings folder of the test's own.
 
 #include "MemoryProfile.h"
+#include "StoredSettings.h"
 
 #include "engine/CalculatorEngine.h"
 #include "keypad/CommandTable.h"
@@ -47,22 +48,6 @@ std::unique_ptr<QSettings> StoredProfile()
     if (ProfileIsAFile())
         return std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat);
     return std::make_unique<QSettings>(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific"));
-}
-
-void RemoveSettings()
-{
-    if (!ProfileIsAFile())
-    {
-        QSettings company(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zentrel Software"), QSettings::NativeFormat);
-        company.remove(QStringLiteral("Quibbo Scientific"));
-        company.sync();
-        return;
-    }
-    const QFileInfo folder(SettingsFolder());
-    if (folder.isDir())
-        QDir(SettingsFolder()).removeRecursively();
-    else if (folder.exists())
-        QFile::remove(SettingsFolder());
 }
 
 // Stores the profile the INI text describes. In the registry each value
@@ -175,7 +160,7 @@ class StartupTest : public QObject
 
 private slots:
     void init();
-    void cleanupTestCase() { RemoveSettings(); }
+    void cleanupTestCase() { RemoveStoredSettings(); }
 
     void storedValues_data();
     void storedValues();
@@ -201,12 +186,12 @@ private slots:
 
 void StartupTest::init()
 {
-    RemoveSettings();
+    RemoveStoredSettings();
     // QSettings keeps writes that failed pending in a cache of its own, to
     // go out with the next write that works. Let them go out now, into a
     // file that is removed, so that no test sees another's leftovers.
     QSettings(QStringLiteral("Zentrel Software"), QStringLiteral("Quibbo Scientific")).sync();
-    RemoveSettings();
+    RemoveStoredSettings();
 }
 
 void StartupTest::storedValues_data()

@@ -6,6 +6,7 @@
 // engine writes them.
 
 #include "ShownToolTip.h"
+#include "StoredSettings.h"
 
 #include "keypad/CommandTable.h"
 #include "keypad/KeyTable.h"
@@ -34,19 +35,6 @@
 
 namespace
 {
-// Every run starts from the default settings: the file goes, or on Windows
-// the registry key.
-void RemoveStoredSettings()
-{
-    if (!CSettingsProfile::FileName().isEmpty())
-    {
-        QFile::remove(CSettingsProfile::FileName());
-        return;
-    }
-    QSettings company(QStringLiteral("HKEY_CURRENT_USER\\Software\\Zentrel Software"), QSettings::NativeFormat);
-    company.remove(QStringLiteral("Quibbo Scientific"));
-}
-
 // What the user reads in each language; English is the program's own text.
 struct Texts
 {

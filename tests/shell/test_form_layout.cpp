@@ -24,6 +24,7 @@ private slots:
     void controlsSitAtTheirDialogUnits();
     void displayFieldIsRightAlignedAndBordered();
     void keyTextTooWideIsSetSmaller();
+    void keyTextsAreDrawnWhole();
     void initialUpdateShrinksTheFrameToTheForm();
     void initialUpdateNeverGrowsTheFrame();
     void formWithoutFrameStillStarts();
@@ -136,6 +137,52 @@ void FormLayoutTest::keyTextTooWideIsSetSmaller()
     QVERIFY(pKey->font().pointSizeF() < wide.pointSizeF());
     QVERIFY(pKey->font().pointSizeF() >= 5.0);
     QVERIFY(QFontMetrics(pKey->font()).horizontalAdvance(QStringLiteral("Clear")) < pKey->width());
+}
+
+// The pixels a key's text puts on the key, in the key's own pixels, with
+// the text fitted to the form's font.
+static QRect TextInk(FormWindow& window, CKeyButton* pKey)
+{
+    const std::string strText = pKey->text().toStdString();
+    window.pForm->SetKeyText(pKey->Key().nControl, "");
+    const QImage bare = pKey->grab().toImage();
+    window.pForm->SetKeyText(pKey->Key().nControl, strText);
+    const QImage shown = pKey->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const qreal dScale = shown.devicePixelRatio();
+    return QRectF(changed.x() / dScale, changed.y() / dScale, changed.width() / dScale, changed.height() / dScale)
+        .toAlignedRect();
+}
+
+// Every text key shows its whole text, in the form's font and in one set
+// smaller to fit: none of it is cut off inside the key's frame, however
+// much room the style keeps around a button's words.
+void FormLayoutTest::keyTextsAreDrawnWhole()
+{
+    FormWindow window;
+    QFont wide = window.pForm->font();
+    wide.setPointSize(wide.pointSize() * 2);
+    for (const QFont& font : {window.pForm->font(), wide})
+    {
+        window.pForm->setFont(font);
+        for (CKeyButton* pKey : window.pForm->findChildren<CKeyButton*>())
+        {
+            if (pKey->Key().face != FaceKind::Text)
+                continue;
+            const QString strText = QString(pKey->text()).remove(u'&');
+            const QRect ink = TextInk(window, pKey);
+            const int nWidth = QFontMetrics(pKey->font()).tightBoundingRect(strText).width();
+            QVERIFY2(ink.width() + 1 >= nWidth, qPrintable(QStringLiteral("\"%1\" at %2 pt: %3 of %4 pixels shown")
+                                                               .arg(strText)
+                                                               .arg(pKey->font().pointSizeF())
+                                                               .arg(ink.width())
+                                                               .arg(nWidth)));
+        }
+    }
 }
 
 void FormLayoutTest::initialUpdateShrinksTheFrameToTheForm()
