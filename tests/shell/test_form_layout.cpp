@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 
 using namespace Control;
 
@@ -139,23 +140,46 @@ void FormLayoutTest::keyTextTooWideIsSetSmaller()
     QVERIFY(QFontMetrics(pKey->font()).horizontalAdvance(QStringLiteral("Clear")) < pKey->width());
 }
 
-// The pixels a key's text puts on the key, in the key's own pixels, with
-// the text fitted to the form's font.
+// The smallest rectangle holding every pixel that differs between the two
+// images, in logical pixels.
+static QRect Changed(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const qreal dScale = after.devicePixelRatio();
+    return QRectF(changed.x() / dScale, changed.y() / dScale, changed.width() / dScale, changed.height() / dScale)
+        .toAlignedRect();
+}
+
+// What a key's text puts on the key, with the text fitted to the form's
+// font.
 static QRect TextInk(FormWindow& window, CKeyButton* pKey)
 {
     const std::string strText = pKey->text().toStdString();
     window.pForm->SetKeyText(pKey->Key().nControl, "");
     const QImage bare = pKey->grab().toImage();
     window.pForm->SetKeyText(pKey->Key().nControl, strText);
-    const QImage shown = pKey->grab().toImage();
-    QRect changed;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != bare.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    const qreal dScale = shown.devicePixelRatio();
-    return QRectF(changed.x() / dScale, changed.y() / dScale, changed.width() / dScale, changed.height() / dScale)
-        .toAlignedRect();
+    return Changed(bare, pKey->grab().toImage());
+}
+
+// The text's ink in the font, drawn on its own with room all round.
+static QRect FreeInk(const QFont& font, const QString& strText, qreal dScale)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(strText), metrics.height()) * 2 * dScale,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dScale);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.horizontalAdvance(strText) / 2, metrics.height()), strText);
+    painter.end();
+    return Changed(blank, image);
 }
 
 // Every text key shows its whole text, in the form's font and in one set
@@ -175,12 +199,15 @@ void FormLayoutTest::keyTextsAreDrawnWhole()
                 continue;
             const QString strText = QString(pKey->text()).remove(u'&');
             const QRect ink = TextInk(window, pKey);
-            const int nWidth = QFontMetrics(pKey->font()).tightBoundingRect(strText).width();
-            QVERIFY2(ink.width() + 1 >= nWidth, qPrintable(QStringLiteral("\"%1\" at %2 pt: %3 of %4 pixels shown")
-                                                               .arg(strText)
-                                                               .arg(pKey->font().pointSizeF())
-                                                               .arg(ink.width())
-                                                               .arg(nWidth)));
+            const QRect whole = FreeInk(pKey->font(), strText, pKey->devicePixelRatioF());
+            // Drawn at another fraction of a pixel, the same text's ink may
+            // come out a pixel wider or narrower.
+            QVERIFY2(ink.width() + 1 >= whole.width(),
+                     qPrintable(QStringLiteral("\"%1\" at %2 pt: %3 of %4 pixels shown")
+                                    .arg(strText)
+                                    .arg(pKey->font().pointSizeF())
+                                    .arg(ink.width())
+                                    .arg(whole.width())));
         }
     }
 }
