@@ -6,12 +6,12 @@
 # API code of the desktop program is compiled too. Exits non-zero on the first
 # failure.
 #
-# With --with-qt, Qt for Windows is built first when it is missing
-# (scripts/build-qt-windows.sh; about an hour on 2 cores, once: it is cached)
-# and the desktop program and its widget tests are built as well, and run
-# under Wine on a virtual X server: the widget suites on Qt's windows
-# platform, and the program itself driven by xdotool. Without it they are
-# left out, even when that Qt is there: two checks do not pass under Wine yet.
+# Where Qt for Windows is built and cached (scripts/build-qt-windows.sh), the
+# desktop program and its widget tests are built as well, and run under Wine
+# on a virtual X server: the widget suites on Qt's windows platform, and the
+# program itself driven by xdotool. With --with-qt that Qt is built first
+# when it is missing (about an hour on 2 cores, once); without it, and
+# without the cached Qt, the desktop program is left out.
 #
 # Wine keeps its prefix (its C: drive and registry) in the build tree; the
 # first run creates it, which takes a while once.
@@ -20,9 +20,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-with_qt=false
 if [ "${1:-}" = --with-qt ]; then
-    with_qt=true
     bash scripts/build-qt-windows.sh
 fi
 
@@ -55,7 +53,7 @@ trap stop_wineserver EXIT
 
 # The desktop program's windows need an X server, from Wine's first process
 # on: its desktop process stays with the display it started with.
-if $with_qt && qt=$(bash scripts/build-qt-windows.sh --print-prefix); then
+if qt=$(bash scripts/build-qt-windows.sh --print-prefix); then
     desktop=AUTO
     echo "== Qt for Windows: $qt"
     # shellcheck source=scripts/xvfb.sh
@@ -84,6 +82,11 @@ echo "== Wine prefix $WINEPREFIX"
 # takes Liberation Sans, made to Arial's measures, in its place.
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
     </dev/null >/dev/null 2>&1
+# The virtual X server has no window manager. Wine's windows are its own to
+# place, frame, activate and hide, as on Windows, rather than left to a
+# window manager that never answers: Wine waits for one at every window
+# shown or hidden, and the widget suites open hundreds.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
 
 echo "== Windows cross build"
 cmake --preset windows-cross -DQUIBBO_HOST_KEYS="$PWD/$host/cli/quibbo-keys" -DQUIBBO_BUILD_GUI=$desktop >/dev/null
