@@ -87,6 +87,13 @@ echo "== Wine prefix $WINEPREFIX"
 # window manager that never answers: Wine waits for one at every window
 # shown or hidden, and the widget suites open hundreds.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+# Wine's own background processes (services, the desktop) start again, now
+# with these settings in place: left as the creation of a new prefix started
+# them, every test program afterwards took about 20 seconds longer to run.
+"$wineserver" -k
+"$wineserver" -w
+"$wineserver" -p
+"$wine" wineboot </dev/null >/dev/null 2>&1
 
 echo "== Windows cross build"
 cmake --preset windows-cross -DQUIBBO_HOST_KEYS="$PWD/$host/cli/quibbo-keys" -DQUIBBO_BUILD_GUI=$desktop >/dev/null
