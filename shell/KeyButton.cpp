@@ -123,10 +123,11 @@ void CKeyButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
 }
 
-// The room inside the key's frame. Windows' themed style keeps a margin
-// inside the frame for the words of a dialog's buttons, as wide as a small
-// key's letters; a key's face and text are made for the key, and take that
-// margin too, as they do with every other style.
+// The room inside the key's frame. Windows' themed style keeps a further
+// margin inside the frame for the words of a dialog's buttons, which on the
+// small keys leaves a face less height than the digits' and "Clear" less
+// width than its text; a key's face and text are made for the key, and take
+// that margin too, as they do with every other style.
 QRect CKeyButton::LabelRect() const
 {
     QStyleOptionButton option;
