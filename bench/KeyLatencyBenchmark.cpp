@@ -10,10 +10,10 @@
 #include "keypad/KeyTable.h"
 #include "keypad/KeyTokens.h"
 #include "shell/CalculatorApp.h"
-#include "shell/CalculatorForm.h"
-#include "shell/FormDisplay.h"
-#include "shell/MainFrame.h"
 #include "shell/Profile.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/form/FormDisplay.h"
+#include "shell/frame/MainFrame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,7 +25,7 @@ inline constexpr int nOpen = 1041, nClose = 1042, nDegRad = 1043;
 } // namespace Control
 
 // The icon faces of the keys, by what they show. Every layer and test names
-// a face by these; the desktop program draws each (shell/Faces.cpp).
+// a face by these; the desktop program draws each (shell/faces/FaceTable.cpp).
 namespace Icon
 {
 inline constexpr int nFirst = 132, nLast = 178;

@@ -1,10 +1,10 @@
 #include "shell/CalculatorApp.h"
 
-#include "shell/AboutDlg.h"
 #include "shell/CalculatorDoc.h"
-#include "shell/CalculatorForm.h"
-#include "shell/FormFont.h"
-#include "shell/MainFrame.h"
+#include "shell/dialogs/AboutDlg.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/form/FormFont.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "shell/SettingsProfile.h"
 
 #include "shell/ProgramInfo.h"
-#include "shell/ProgramMessages.h"
+#include "shell/startup/ProgramMessages.h"
 
 #include <QFileInfo>
 #include <QLockFile>

@@ -1,12 +1,12 @@
 #include "shell/CalculatorApp.h"
-#include "shell/DisplayCheck.h"
-#include "shell/PlatformChoice.h"
 #include "shell/ProgramInfo.h"
-#include "shell/ProgramMessages.h"
-#include "shell/ScaleFactorCheck.h"
 #include "shell/SettingsProfile.h"
-#include "shell/TerminationSignals.h"
 #include "shell/Translations.h"
+#include "shell/startup/PlatformChoice.h"
+#include "shell/startup/ProgramMessages.h"
+#include "shell/startup/ScaleFactorCheck.h"
+#include "shell/startup/TerminationSignals.h"
+#include "shell/startup/WindowSystemCheck.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     // --help and --version need none.
     QString strProblem = ScaleFactorProblem();
     if (strProblem.isEmpty())
-        strProblem = DisplayProblem(argc, argv);
+        strProblem = WindowSystemProblem(argc, argv);
     if (!strProblem.isEmpty())
     {
         QCoreApplication app(argc, argv);

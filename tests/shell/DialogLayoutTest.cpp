@@ -3,13 +3,13 @@
 // 2): no text overlaps another, none needs more room than its box has, and
 // every control lies inside the dialog.
 
-#include "shell/DialogLayout.h"
-#include "shell/AboutDlg.h"
-#include "shell/DialogUnits.h"
-#include "shell/FormFont.h"
-#include "shell/HelpInfoDlg.h"
-#include "shell/HelpKeyFunctions.h"
+#include "shell/dialogs/DialogLayout.h"
 #include "shell/Translations.h"
+#include "shell/dialogs/AboutDlg.h"
+#include "shell/dialogs/DialogUnits.h"
+#include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/dialogs/HelpKeyFunctions.h"
+#include "shell/form/FormFont.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,15 +5,15 @@
 #include "ModalDriver.h"
 
 #include "keypad/CommandTable.h"
-#include "shell/AboutDlg.h"
 #include "shell/CalculatorApp.h"
-#include "shell/CalculatorForm.h"
-#include "shell/DialogUnits.h"
-#include "shell/FormFont.h"
-#include "shell/HelpInfoDlg.h"
-#include "shell/HelpKeyFunctions.h"
-#include "shell/MainFrame.h"
 #include "shell/ProgramInfo.h"
+#include "shell/dialogs/AboutDlg.h"
+#include "shell/dialogs/DialogUnits.h"
+#include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/dialogs/HelpKeyFunctions.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/form/FormFont.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QAction>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "engine/CalculatorEngine.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
-#include "shell/CalculatorForm.h"
-#include "shell/MainFrame.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -3,11 +3,11 @@
 // and inside its key's frame, and every underline clear of the
 // letters.
 
-#include "test_form_fixture.h"
+#include "FormFixture.h"
 
-#include "shell/FacePainter.h"
-#include "shell/Faces.h"
-#include "shell/HelpInfoDlg.h"
+#include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/faces/FacePainter.h"
+#include "shell/faces/FaceTable.h"
 
 #include <QImage>
 #include <QPainter>

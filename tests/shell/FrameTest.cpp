@@ -7,8 +7,8 @@
 #include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
-#include "shell/CalculatorForm.h"
-#include "shell/MainFrame.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // pressed through the server (as a keyboard would) turns its state on and
 // off again, and each change is told.
 
-#include "shell/LockKeys.h"
+#include "shell/frame/LockKeys.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // kind of session. A local X server is stood in for by a listening socket in
 // the abstract namespace, where X servers on Linux listen too.
 
-#include "shell/PlatformChoice.h"
+#include "shell/startup/PlatformChoice.h"
 
 #include <QTest>
 

@@ -8,9 +8,9 @@
 #include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
-#include "shell/CalculatorForm.h"
-#include "shell/MainFrame.h"
 #include "shell/SettingsProfile.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QAction>
 #include <QDateTime>

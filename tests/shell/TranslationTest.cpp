@@ -11,13 +11,13 @@
 #include "keypad/CommandTable.h"
 #include "keypad/KeyTable.h"
 #include "shell/CalculatorApp.h"
-#include "shell/CalculatorForm.h"
-#include "shell/FormDisplay.h"
-#include "shell/HelpInfoDlg.h"
-#include "shell/KeyButton.h"
-#include "shell/MainFrame.h"
 #include "shell/SettingsProfile.h"
 #include "shell/Translations.h"
+#include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/form/CalculatorForm.h"
+#include "shell/form/FormDisplay.h"
+#include "shell/form/KeyButton.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,0 +1,8 @@
+#include "shell/form/FormFont.h"
+
+QFont FormFont()
+{
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}

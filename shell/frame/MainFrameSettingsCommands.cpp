@@ -1,0 +1,43 @@
+#include "shell/frame/MainFrame.h"
+
+#include "engine/CalculatorEngine.h"
+#include "keypad/CommandTable.h"
+#include "shell/CalculatorApp.h"
+#include "shell/Profile.h"
+#include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/form/CalculatorForm.h"
+
+// The Settings commands are the view's (keypad/CommandTable.cpp); the frame
+// stores the new value in the profile. The setting changes in memory first: a
+// profile that cannot be written leaves it changed for this run.
+
+void CMainFrame::StoreSetting(StoredSetting setting)
+{
+    switch (setting)
+    {
+    case StoredSetting::Precision:
+        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"),
+                                          Engine().m_nPrecision);
+        m_pForm->update();
+        break;
+    case StoredSetting::Precedence:
+        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"),
+                                          Engine().m_bPrecedence);
+        break;
+    case StoredSetting::None:
+        break;
+    }
+}
+
+void CMainFrame::OnMakeTopmostWindow()
+{
+    m_bTopmost = m_bTopmost == 1 ? 0 : 1;
+    ApplyTopmost();
+    m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), m_bTopmost);
+}
+
+void CMainFrame::OnHelpInfo()
+{
+    CHelpInfoDlg dlg(this);
+    dlg.exec();
+}

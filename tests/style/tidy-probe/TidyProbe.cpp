@@ -1,0 +1,3 @@
+#include "shell/frame/TidyProbe.h"
+
+int TidyProbeUse() { return TidyProbeFinding(1); }
