@@ -26,6 +26,8 @@ packages=(
     locales
     desktop-file-utils appstream imagemagick
     dpkg-dev file man-db
+    # the Debian package checked as Debian checks it; the Windows installer
+    lintian nsis
     ccache valgrind
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     # Wine's own Windows fonts (Tahoma, MS Sans Serif) and one made to
