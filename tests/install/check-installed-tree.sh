@@ -5,7 +5,7 @@
 # show and start the program: every file in place, the rendered icons at
 # their sizes, a desktop entry whose program and icon are the installed ones,
 # and the one version everywhere it is written (both programs, both manual
-# pages, the newest release of the metainfo).
+# pages, the newest release of the metainfo, the changelog).
 set -uo pipefail
 
 prefix=$1
@@ -28,6 +28,8 @@ expected=(
     "share/icons/hicolor/256x256/apps/$id.png"
     share/man/man1/quibbo-scientific.1.gz
     share/man/man1/quibbo-keys.1.gz
+    share/doc/quibbo-scientific/copyright
+    share/doc/quibbo-scientific/changelog.gz
 )
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -74,6 +76,12 @@ for page in quibbo-scientific quibbo-keys; do
     *) fail "$page.1 is headed '$title', not for version $version" ;;
     esac
 done
+
+changelog=$prefix/share/doc/quibbo-scientific/changelog.gz
+if [ -f "$changelog" ]; then
+    newest=$(gzip -dc "$changelog" | sed -n '1s/^quibbo-scientific (\([^)]*\)).*/\1/p')
+    [ "$newest" = "$version" ] || fail "the changelog's newest entry is for '$newest', not $version"
+fi
 
 # Without a display the desktop program answers --version all the same.
 for program in quibbo-scientific quibbo-keys; do

@@ -3,7 +3,9 @@
 #
 # Builds the Debian package of BUILD_DIR into a folder of its own and reads it
 # back: the control fields, dependencies found from the shared libraries the
-# programs link (Qt's widgets among them), and the files under /usr.
+# programs link (Qt's widgets among them), and the files under /usr. Built
+# a second time, it is the same file byte for byte: every time in it is
+# SOURCE_DATE_EPOCH's, as a release sets it.
 #
 # Exit status 0 on success, 77 when dpkg-deb or dpkg-shlibdeps is missing
 # (the test is then reported as skipped), 1 on failure.
@@ -28,18 +30,35 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack could not build the package" >&2
-    exit 1
-fi
+# 2023-11-14 22:13:20 UTC: no file of the build tree has that time.
+export SOURCE_DATE_EPOCH=1700000000
 arch=$(dpkg --print-architecture)
-deb=$work/quibbo-scientific_${version}_$arch.deb
-if [ ! -f "$deb" ]; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack wrote no $(basename "$deb")" >&2
-    exit 1
-fi
+package() { # package FOLDER: builds the package into FOLDER
+    mkdir -p "$1"
+    if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$1" >"$1/cpack.log" 2>&1; then
+        cat "$1/cpack.log" >&2
+        echo "FAIL: cpack could not build the package" >&2
+        exit 1
+    fi
+    if [ ! -f "$1/quibbo-scientific_${version}_$arch.deb" ]; then
+        cat "$1/cpack.log" >&2
+        echo "FAIL: cpack wrote no quibbo-scientific_${version}_$arch.deb" >&2
+        exit 1
+    fi
+}
+package "$work/first"
+package "$work/second"
+deb=$work/first/quibbo-scientific_${version}_$arch.deb
+cmp "$deb" "$work/second/$(basename "$deb")" || fail "two builds of the package from one build tree differ"
+# The archive's members and every file in the package carry the epoch's time.
+(cd "$work" && ar x "$deb")
+for member in "$work"/control.tar.* "$work"/data.tar.*; do
+    tar -tvf "$member" --full-time | awk -v member="$(basename "$member")" \
+        '$4 " " $5 != "2023-11-14 22:13:20" { print "FAIL: " member " has " $NF " at " $4 " " $5; bad = 1 } END { exit bad }' \
+        >&2 || failures=$((failures + 1))
+done
+TZ=UTC ar tv "$deb" | grep -v 'Nov 14 22:13 2023' | sed 's/^/FAIL: the archive member is not at the epoch: /' >&2 \
+    && failures=$((failures + 1))
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = quibbo-scientific ] || fail "Package is '$(field Package)'"
@@ -73,7 +92,9 @@ for file in \
     ./usr/share/icons/hicolor/48x48/apps/com.example.QuibboScientific.png \
     ./usr/share/icons/hicolor/256x256/apps/com.example.QuibboScientific.png \
     ./usr/share/man/man1/quibbo-scientific.1.gz \
-    ./usr/share/man/man1/quibbo-keys.1.gz; do
+    ./usr/share/man/man1/quibbo-keys.1.gz \
+    ./usr/share/doc/quibbo-scientific/copyright \
+    ./usr/share/doc/quibbo-scientific/changelog.gz; do
     grep -q -x -F -e "$file" "$work/contents" || fail "the package lacks $file"
 done
 if grep -v -E '^\./usr(/|$)' "$work/contents" | grep -q .; then
