@@ -6,6 +6,12 @@
 # not link: the package suggests it. Without it the program runs through
 # Xwayland, as it does by default anyway.
 
+# On Windows: the installer and the portable zip.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
+
 # A package of this name without the desktop program would mislead.
 if(NOT QUIBBO_BUILD_GUI)
     message(STATUS "No Debian package: the desktop program is not built (QUIBBO_BUILD_GUI is OFF)")

@@ -21,6 +21,18 @@ endif()
 
 message(STATUS "Qt for Windows: ${qt_prefix}")
 set(QUIBBO_BUILD_GUI ON)
+# The source it was built from, whose licence files the Windows packages'
+# notices quote (cmake/WindowsPackaging.cmake).
+execute_process(
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-qt-windows.sh --print-source
+    OUTPUT_VARIABLE qt_source
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE qt_source_missing)
+if(qt_source_missing)
+    set(QUIBBO_QT_SOURCE_DIR "")
+else()
+    set(QUIBBO_QT_SOURCE_DIR ${qt_source})
+endif()
 # The toolchain searches packages below its root paths only: the Qt prefix
 # becomes one, searched from its lib/cmake folder, as Qt's own toolchain file
 # does it (a search path equal to a root path would be joined onto it).

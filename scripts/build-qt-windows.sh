@@ -11,7 +11,9 @@
 # the version and a hash of the options, and is reused as long as both match:
 #   ${XDG_CACHE_HOME:-~/.cache}/quibbo-scientific/qt-6.4.2-mingw-static-<hash>
 # With --print-prefix the script only prints that folder and exits (0 when the
-# Qt there is complete, 1 when it is not built yet).
+# Qt there is complete, 1 when it is not built yet); with --print-source it
+# prints the folder of the Qt source it builds from (0 when it is unpacked
+# there), whose licence files go into the Windows programs' notices.
 #
 # QUIBBO_QT_JOBS sets the parallel compile jobs (default: the number of cores).
 set -euo pipefail
@@ -53,10 +55,17 @@ hash=$(printf '%s\n' "$debian_version" "${qt_options[@]}" | cat - "$toolchain" "
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quibbo-scientific
 prefix=$cache/qt-$qt_version-mingw-static-$hash
 stamp=$prefix/.quibbo-complete
+work=$cache/qt-$qt_version-mingw-work
+source_dir=$work/$debian_source-${debian_version%-*}
 
 if [ "${1:-}" = --print-prefix ]; then
     echo "$prefix"
     [ -f "$stamp" ]
+    exit
+fi
+if [ "${1:-}" = --print-source ]; then
+    echo "$source_dir"
+    [ -f "$source_dir/CMakeLists.txt" ]
     exit
 fi
 if [ -f "$stamp" ]; then
@@ -71,9 +80,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
 
-work=$cache/qt-$qt_version-mingw-work
 mkdir -p "$work"
-source_dir=$work/$debian_source-${debian_version%-*}
 if [ ! -f "$source_dir/CMakeLists.txt" ]; then
     # Debian's source packages are found through a deb-src entry for bookworm
     # main, added in its own file when none is there yet.

@@ -27,7 +27,8 @@ packages=(
     desktop-file-utils appstream imagemagick
     dpkg-dev file man-db
     # the Debian package checked as Debian checks it; the Windows installer
-    lintian nsis
+    # and the portable zip
+    lintian nsis zip
     ccache valgrind
     weston xwayland qt6-wayland libweston-10-dev libwayland-dev
     # Wine's own Windows fonts (Tahoma, MS Sans Serif) and one made to

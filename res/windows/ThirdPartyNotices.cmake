@@ -7,7 +7,7 @@
 # packages that installed them (their copyright files).
 #
 #   cmake -DOUTPUT=... -DVERSION=... -DHOMEPAGE=... -DCXX=<cross compiler>
-#         [-DQT_SOURCE_DIR=... -DQT_PATCHES=<patch files>] -P ThirdPartyNotices.cmake
+#         [-DQT_SOURCE_DIR=... -DQT_PATCH_DIR=<the patches' folder>] -P ThirdPartyNotices.cmake
 #
 # Without QT_SOURCE_DIR (quibbo-keys.exe alone) only the runtime libraries are
 # listed. A licence file that is missing stops the script: a notice without
@@ -73,8 +73,10 @@ if(QT_SOURCE_DIR)
     set(qt_package ${CMAKE_MATCH_1})
     set(qt_package_version ${CMAKE_MATCH_2})
     string(REGEX REPLACE "\\+.*" "" qt_version "${qt_package_version}")
+    file(GLOB patches "${QT_PATCH_DIR}/*.patch")
+    list(SORT patches)
     set(patch_names "")
-    foreach(patch IN LISTS QT_PATCHES)
+    foreach(patch IN LISTS patches)
         get_filename_component(name "${patch}" NAME)
         list(APPEND patch_names "scripts/qt-windows-patches/${name}")
     endforeach()
