@@ -683,6 +683,13 @@ Tastatur: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Es ist kein Drucker installiert. Fügen Sie in den Systemeinstellungen einen Drucker hinzu und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

@@ -683,6 +683,13 @@ Clavier&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Aucune imprimante n’est installée. Ajoutez une imprimante dans les paramètres du système, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

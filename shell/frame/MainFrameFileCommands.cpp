@@ -11,10 +11,20 @@
 
 // The document commands work on a document that stores nothing: a new or
 // opened document only starts the form afresh, a save writes an empty file.
-// The file dialogs are Qt's own, the same on every platform.
 
 namespace
 {
+// On Windows the file dialogs are the system's own, as every Windows program
+// shows them; elsewhere Qt's own, the same on every desktop.
+void UseTheDialogsOfThePlatform(QFileDialog& dlg)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(dlg);
+#else
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+}
+
 void ReportFailure(QWidget* pParent, const QString& strMessage)
 {
     QMessageBox::warning(pParent, QString::fromLatin1(szAppName), strMessage);
@@ -43,7 +53,7 @@ void CMainFrame::OnFileNew()
 void CMainFrame::OnFileOpen()
 {
     QFileDialog dlg(this);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    UseTheDialogsOfThePlatform(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -69,7 +79,7 @@ void CMainFrame::OnFileSave()
 void CMainFrame::SaveAs()
 {
     QFileDialog dlg(this);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    UseTheDialogsOfThePlatform(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.selectFile(m_doc.GetTitle().isEmpty() ? tr("Untitled") : m_doc.GetTitle());

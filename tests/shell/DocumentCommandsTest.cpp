@@ -1,5 +1,8 @@
 // The document keys Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P, pressed on the frame,
-// with Qt's own file dialogs driven as a user would.
+// with Qt's own file dialogs driven as a user would. On Windows the program
+// asks for the system's dialogs, which no widget test can drive: there the
+// tests have Qt's own shown in their place (tests/windows drives the
+// system's under Wine).
 
 #include "MemoryProfile.h"
 #include "ModalDriver.h"
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,7 +52,11 @@ CModalDriver::Handler ChooseFile(const QString& strPath, QString* pCaption = nul
     return [strPath, pCaption](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         QVERIFY2(pDialog, "expected a file dialog");
-        QVERIFY(pDialog->testOption(QFileDialog::DontUseNativeDialog));
+#if defined(Q_OS_WIN)
+        QVERIFY2(!pDialog->testOption(QFileDialog::DontUseNativeDialog), "Qt's own file dialog asked for on Windows");
+#else
+        QVERIFY2(pDialog->testOption(QFileDialog::DontUseNativeDialog), "the desktop's file dialog asked for");
+#endif
         if (pCaption)
             *pCaption = pDialog->windowTitle();
         // Typed into the file name field, as a user would.
@@ -84,6 +92,7 @@ class DocumentCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -105,6 +114,13 @@ private:
     CMainFrame* m_pFrame = nullptr;
     std::unique_ptr<QTemporaryDir> m_pDir;
 };
+
+void DocumentCommandsTest::initTestCase()
+{
+#if defined(Q_OS_WIN)
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
+}
 
 void DocumentCommandsTest::init()
 {
@@ -277,9 +293,26 @@ void DocumentCommandsTest::printShowsThePrintDialogAndPrintsAnEmptyPage()
 {
 #if defined(Q_OS_WIN)
     // Qt's print dialog on Windows is the system's own (PrintDlgEx), a
-    // window of no widget the test could drive, and Wine has no printer to
-    // offer in it.
-    QSKIP("the print dialog on Windows is the system's own");
+    // window of no widget the test could drive. Without a printer (Wine has
+    // none) it cannot open at all, and the user is told why.
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("the print dialog on Windows is the system's own");
+    QString strMessage;
+    {
+        CModalDriver driver;
+        driver.Then([&strMessage](QWidget* pModal) {
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
+            QVERIFY2(pBox, pModal->metaObject()->className());
+            QCOMPARE(pBox->windowTitle(), QStringLiteral("Quibbo Scientific"));
+            strMessage = pBox->text();
+            pBox->accept();
+        });
+        Press(Qt::Key_P);
+        QVERIFY2(driver.Done(), "Ctrl+P without a printer showed nothing");
+    }
+    QCOMPARE(strMessage,
+             QStringLiteral("No printer is installed. Add a printer in the system's settings and try again."));
+    return;
 #endif
     // Cancelled: no job.
     {

@@ -18,8 +18,8 @@
 //   quibbo_windows_probe clipboard
 //       the clipboard's text
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -101,9 +101,9 @@ int Entries(const wchar_t* pszName)
         if (!read(L"DisplayName", strDisplayName) || strDisplayName != pszName)
             continue;
         Print(std::wstring(L"key=") + szKey);
-        for (const wchar_t* pszValue : {L"DisplayName", L"DisplayVersion", L"Publisher", L"DisplayIcon",
-                                        L"UninstallString", L"QuietUninstallString", L"InstallLocation",
-                                        L"EstimatedSize"})
+        for (const wchar_t* pszValue :
+             {L"DisplayName", L"DisplayVersion", L"Publisher", L"DisplayIcon", L"UninstallString",
+              L"QuietUninstallString", L"InstallLocation", L"EstimatedSize"})
         {
             std::wstring strData;
             if (read(pszValue, strData))
@@ -167,8 +167,8 @@ int Window(const wchar_t* pszTitle)
     POINT origin = {0, 0};
     ClientToScreen(hwnd, &origin);
     Print(std::wstring(L"class=") + szClass);
-    Print(L"client=" + std::to_wstring(origin.x) + L" " + std::to_wstring(origin.y) + L" " +
-          std::to_wstring(rect.right) + L" " + std::to_wstring(rect.bottom));
+    Print(L"client=" + std::to_wstring(origin.x) + L" " + std::to_wstring(origin.y) + L" " + std::to_wstring(rect.right)
+          + L" " + std::to_wstring(rect.bottom));
     return 0;
 }
 
