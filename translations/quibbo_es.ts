@@ -635,7 +635,7 @@ Teclado: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Mantiene la ventana siempre visible</translation>
+        <translation>Ventana siempre visible</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

@@ -607,15 +607,15 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>Set display resolution to 2</source>
-        <translation>小数点以下 2 桁で表示します</translation>
+        <translation>小数点以下 2 桁で表示</translation>
     </message>
     <message>
         <source>Set display resolution to 4</source>
-        <translation>小数点以下 4 桁で表示します</translation>
+        <translation>小数点以下 4 桁で表示</translation>
     </message>
     <message>
         <source>Set display resolution to 6</source>
-        <translation>小数点以下 6 桁で表示します</translation>
+        <translation>小数点以下 6 桁で表示</translation>
     </message>
     <message>
         <source>&amp;Max (up to 14)</source>
@@ -623,7 +623,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>小数点以下最大 14 桁で表示します</translation>
+        <translation>最大 14 桁まで表示</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -635,7 +635,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>ウィンドウを常に手前に表示します</translation>
+        <translation>常に手前に表示</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>
@@ -643,7 +643,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>Sets operation order of precedence on</source>
-        <translation>乗除を加減より先に計算します</translation>
+        <translation>乗除を加減より先に計算</translation>
     </message>
     <message>
         <source>&amp;About Quibbo Scientific</source>

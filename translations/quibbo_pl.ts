@@ -623,7 +623,7 @@ Klawiatura: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Pokaż do 14 miejsc dziesiętnych</translation>
+        <translation>Do 14 miejsc dziesiętnych</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -635,7 +635,7 @@ Klawiatura: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Utrzymuje okno zawsze na wierzchu</translation>
+        <translation>Okno zawsze na wierzchu</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

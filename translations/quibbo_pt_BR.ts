@@ -635,7 +635,7 @@ Teclado: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Mantém a janela sempre visível</translation>
+        <translation>Janela sempre visível</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

@@ -635,7 +635,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Держать окно поверх всех окон</translation>
+        <translation>Окно поверх всех окон</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>
