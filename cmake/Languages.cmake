@@ -22,6 +22,10 @@ endfunction()
 # run their translated suites under it.
 function(quibbo_language_locale language variable)
     quibbo_language_catalogue(${language} ts)
+    set(${variable} "" PARENT_SCOPE)
+    if(NOT EXISTS ${ts})
+        return()
+    endif()
     file(STRINGS ${ts} header REGEX "<TS [^>]*language=\"[^\"]+\"" LIMIT_COUNT 1)
     if(NOT header MATCHES "language=\"([A-Za-z]+_[A-Za-z]+)\"")
         message(FATAL_ERROR "${ts} names no language and territory in <TS language=\"...\"> (for example de_DE)")
@@ -33,6 +37,12 @@ set(QUIBBO_TS_FILES)
 foreach(language IN LISTS QUIBBO_LANGUAGES)
     quibbo_language_catalogue(${language} ts)
     list(APPEND QUIBBO_TS_FILES ${ts})
-    # A changed language attribute changes the tests' locale.
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+    if(EXISTS ${ts})
+        # A changed language attribute changes the tests' locale.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+    else()
+        # A language just added to the list: lupdate writes its catalogue.
+        message(WARNING "${ts} does not exist yet: build the update_translations target to create it, "
+                        "check its <TS language=\"...\"> (the locale it is for), and configure again")
+    endif()
 endforeach()
