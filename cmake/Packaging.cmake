@@ -59,8 +59,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
-# Qt's own dialogs (files, printing) in German and French; the program's own
-# texts are built in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialogs (files, printing) in the program's languages; the
+# program's own texts are built in. Chinese, Japanese and Korean texts need a
+# font with their characters: the system's, Noto CJK or one that covers the
+# same (without, they show as boxes).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-zenhei")
 
 include(CPack)

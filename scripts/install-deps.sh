@@ -24,6 +24,9 @@ packages=(
     qt6-base-private-dev
     xvfb xauth xdotool x11-utils openbox time python3
     locales
+    # Chinese, Japanese and Korean texts: the translations' suites check that
+    # no character shows as the missing-glyph box, here and under Wine
+    fonts-noto-cjk
     desktop-file-utils appstream imagemagick
     dpkg-dev file man-db
     # the Debian package checked as Debian checks it; the Windows installer

@@ -82,6 +82,17 @@ echo "== Wine prefix $WINEPREFIX"
 # takes Liberation Sans, made to Arial's measures, in its place.
 "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
     </dev/null >/dev/null 2>&1
+# Chinese, Japanese and Korean text: Qt for Windows falls back to the fonts
+# Windows has for them, by those fonts' names (MS UI Gothic, SimSun, Gulim,
+# PMingLiU; the newer ones beside them). Wine sees the system's Noto CJK
+# fonts (scripts/install-deps.sh installs fonts-noto-cjk), and takes them
+# under the Windows names, each in the variant of its language.
+for replacement in 'MS UI Gothic=JP' 'MS Gothic=JP' 'Yu Gothic UI=JP' 'Meiryo UI=JP' \
+    'SimSun=SC' 'NSimSun=SC' 'Microsoft YaHei=SC' 'Microsoft YaHei UI=SC' \
+    'Gulim=KR' 'Malgun Gothic=KR' 'PMingLiU=TC' 'Microsoft JhengHei=TC'; do
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%=*}" /t REG_SZ \
+        /d "Noto Sans CJK ${replacement#*=}" /f </dev/null >/dev/null 2>&1
+done
 # The virtual X server has no window manager. Wine's windows are its own to
 # place, frame, activate and hide, as on Windows, rather than left to a
 # window manager that never answers: Wine waits for one at every window

@@ -623,7 +623,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Bis zu 14 Nachkommastellen anzeigen</translation>
+        <translation>Bis zu 14 Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -635,7 +635,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Fenster immer im Vordergrund halten</translation>
+        <translation>Fenster immer im Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

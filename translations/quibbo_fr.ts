@@ -635,7 +635,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Garder la fenêtre au premier plan</translation>
+        <translation>Fenêtre au premier plan</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

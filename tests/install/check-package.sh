@@ -79,8 +79,11 @@ done
 # Native Wayland needs Qt's Wayland plugin; the program runs without it.
 [ "$(field Suggests)" = qt6-wayland ] || fail "Suggests is '$(field Suggests)', not qt6-wayland"
 grep -q -x -F -e qt6-wayland <<<"$depended" && fail "Depends names qt6-wayland, which is only suggested"
-# Qt's translations of its own dialogs; the program runs, in English dialogs, without them.
-[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
+# Qt's translations of its own dialogs, and a font for Chinese, Japanese and
+# Korean; the program runs without them, in English dialogs or with boxes for
+# those characters.
+recommends="qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-zenhei"
+[ "$(field Recommends)" = "$recommends" ] || fail "Recommends is '$(field Recommends)', not '$recommends'"
 
 dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$work/contents"
 for file in \

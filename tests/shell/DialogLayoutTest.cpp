@@ -1,15 +1,23 @@
 // The About and Help Info dialogs laid out at the scale factor the test runs
-// at (CTest runs it at 1, 1.25, 1.5 and 2, and in German and French at 1 and
-// 2): no text overlaps another, none needs more room than its box has, and
-// every control lies inside the dialog.
+// at (CTest runs it at 1, 1.25, 1.5 and 2, and in every language of the
+// build's list at 1 and 2): no text overlaps another, none needs more room
+// than its box has, and every control lies inside the dialog. The main
+// window's status pane, as wide as the window's fixed width leaves it, shows
+// each prompt of the Settings menu whole.
 
 #include "shell/dialogs/DialogLayout.h"
+
+#include "MemoryProfile.h"
+#include "MenuWalk.h"
+
+#include "shell/CalculatorApp.h"
 #include "shell/Translations.h"
 #include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/DialogUnits.h"
 #include "shell/dialogs/HelpInfoDlg.h"
 #include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/FormFont.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,6 +25,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -160,6 +169,7 @@ private slots:
     void everyKeyFunctionFitsTheHelpInfoText();
     void controlsBelowALongTextMoveDown();
     void onlyTheControlsBelowALongTextMove();
+    void statusPaneShowsEverySettingsPromptWhole();
 
 private:
     // The language installed, empty for English.
@@ -306,6 +316,47 @@ void DialogLayoutTest::onlyTheControlsBelowALongTextMove()
     QCOMPARE(pParenthesis->geometry(), parenthesis.translated(0, nAbove + nExtra).adjusted(0, 0, 0, nLine));
     QCOMPARE(dialog.Control(1041)->geometry(), units.Rect(19, 224, 26, 14).translated(0, nBelow));
     QCOMPARE(dialog.size(), units.Size(234, 268) + QSize(0, nBelow + nKeyText));
+}
+
+// The window keeps its width, whatever the language; pane 0 gets what the
+// lock indicators leave of it and cuts a longer text off. Every prompt of the
+// Settings menu and its Resolution submenu, shown as the user walks the menu,
+// fits there.
+void DialogLayoutTest::statusPaneShowsEverySettingsPromptWhole()
+{
+    CMemoryProfile profile;
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const int nWidth = frame.width();
+    auto* pPane0 = frame.statusBar()->findChild<QLabel*>(QStringLiteral("pane0"));
+    QVERIFY(pPane0);
+    // File, Settings, Help; Resolution is the first item of Settings.
+    const QMenu* pSettings = frame.menuBar()->actions().at(1)->menu();
+    const QMenu* pResolution = pSettings->actions().constFirst()->menu();
+
+    QStringList prompts;
+    QStringList faults;
+    QVERIFY(MenuWalk::WalkMenus(frame, [&](QMenu* pMenu, QAction* pAction) {
+        // A submenu's title has no prompt.
+        if ((pMenu != pSettings && pMenu != pResolution) || pAction->menu())
+            return;
+        const QString strPrompt = pPane0->text();
+        const int nNeeded = pPane0->sizeHint().width();
+        prompts << QStringLiteral("%1 (%2 px)").arg(strPrompt).arg(nNeeded);
+        // The English prompts are the program's own wording, two of them
+        // longer than the pane; the translations are written to fit.
+        if (strPrompt.isEmpty() || (!m_strLanguage.isEmpty() && nNeeded > pPane0->width()))
+            faults << QStringLiteral("\"%1\" (%2) needs %3 px, pane 0 has %4")
+                          .arg(strPrompt, pAction->text())
+                          .arg(nNeeded)
+                          .arg(pPane0->width());
+    }));
+    qInfo("pane 0 is %d px wide: %s", pPane0->width(), qPrintable(prompts.join(QStringLiteral(" | "))));
+    QCOMPARE(prompts.size(), 6);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(frame.width(), nWidth);
 }
 
 QTEST_MAIN(DialogLayoutTest)

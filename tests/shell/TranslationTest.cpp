@@ -1,10 +1,16 @@
 // The desktop program in the user's language, set up as main() sets it up.
-// CTest runs this suite once per language: LANG=de_DE.UTF-8, fr_FR.UTF-8, C,
-// and C with LANGUAGE=fr (which the C locale overrides), with
-// QUIBBO_EXPECTED_LANGUAGE naming the language that must come out ("de",
-// "fr", empty for English). Whatever the language, the numbers stay as the
-// engine writes them.
+// CTest runs this suite once per language of the build's list, each under
+// the locale its catalogue is written for (LANG=de_DE.UTF-8, ja_JP.UTF-8, ...),
+// once under C, and under C with LANGUAGE=fr (which the C locale overrides),
+// with QUIBBO_EXPECTED_LANGUAGE naming the language that must come out ("de",
+// "pt_BR", empty for English). The texts expected are the catalogue's own,
+// read from the shipped .ts file. Whatever the language, the numbers stay as
+// the engine writes them, and no text shows a character as the missing-glyph
+// box.
 
+#include "MenuWalk.h"
+#include "MissingGlyphs.h"
+#include "ShippedCatalogue.h"
 #include "ShownToolTip.h"
 #include "StoredSettings.h"
 
@@ -13,20 +19,29 @@
 #include "shell/CalculatorApp.h"
 #include "shell/SettingsProfile.h"
 #include "shell/Translations.h"
+#include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/HelpInfoDlg.h"
+#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/CalculatorForm.h"
 #include "shell/form/FormDisplay.h"
 #include "shell/form/KeyButton.h"
 #include "shell/frame/MainFrame.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <clocale>
 #include <cstring>
@@ -35,57 +50,6 @@
 
 namespace
 {
-// What the user reads in each language; English is the program's own text.
-struct Texts
-{
-    QStringList menuTitles;
-    QString strReady;
-    QString strPrecision2;
-    QString strPending;
-    QString strSubresult8;
-    QString strHelpInfoCaption;
-    QString strOperationInfo;
-    QString strEqualsDescription;
-    QString strMemoryStoreTip;
-};
-
-const std::map<QString, Texts>& ExpectedTexts()
-{
-    static const std::map<QString, Texts> texts = {
-        {QString(),
-         {{"&File", "&Settings", "&Help"},
-          "Ready",
-          "Precision = 2",
-          "Result pending, hit = key",
-          "Subresult = 8",
-          "Help Info",
-          "Operation Info:",
-          "Equals, shows the results of the current calculation",
-          "Memory Store, stores displayed value\nKeyboard: S"}},
-        {QStringLiteral("de"),
-         {{"&Datei", "&Einstellungen", "&Hilfe"},
-          "Bereit",
-          "Nachkommastellen = 2",
-          "Ergebnis ausstehend, Taste = drücken",
-          "Zwischenergebnis = 8",
-          "Kurzanleitung",
-          "Bedienung:",
-          "Gleich, zeigt das Ergebnis der aktuellen Rechnung",
-          "Speichern, legt den angezeigten Wert im Speicher ab\nTastatur: S"}},
-        {QStringLiteral("fr"),
-         {{"&Fichier", "&Réglages", "&Aide"},
-          "Prêt",
-          "Décimales = 2",
-          "Résultat en attente, appuyez sur =",
-          "Résultat intermédiaire = 8",
-          "Mode d’emploi",
-          "Utilisation\u00a0:",
-          "Égal, affiche le résultat du calcul en cours",
-          "Mise en mémoire, enregistre la valeur affichée\nClavier\u00a0: S"}},
-    };
-    return texts;
-}
-
 QString ExpectedLanguage() { return qEnvironmentVariable("QUIBBO_EXPECTED_LANGUAGE"); }
 
 // The letter after a single "&", lower case; none for a text without one.
@@ -129,6 +93,24 @@ void CheckMenuMnemonics(QMenu* pMenu, QStringList& faults)
     std::map<QChar, QString> taken;
     ExpectUniqueMnemonics(texts, taken, faults);
 }
+
+// The texts of a dialog's controls: labels, buttons, group titles, the text
+// box, each in its own font.
+void CheckDialogGlyphs(const QString& strDialog, const QWidget& dialog, CGlyphCheck& check)
+{
+    check.Check(strDialog + QStringLiteral(" caption"), dialog.windowTitle(), dialog.font());
+    for (QWidget* pChild : dialog.findChildren<QWidget*>())
+    {
+        if (auto* pLabel = qobject_cast<QLabel*>(pChild))
+            check.Check(strDialog, pLabel->text(), pLabel->font());
+        else if (auto* pButton = qobject_cast<QAbstractButton*>(pChild))
+            check.Check(strDialog, pButton->text(), pButton->font());
+        else if (auto* pGroupBox = qobject_cast<QGroupBox*>(pChild))
+            check.Check(strDialog, pGroupBox->title(), pGroupBox->font());
+        else if (auto* pEdit = qobject_cast<QPlainTextEdit*>(pChild))
+            check.Check(strDialog, pEdit->toPlainText(), pEdit->font());
+    }
+}
 } // namespace
 
 class TranslationTest : public QObject
@@ -147,12 +129,14 @@ private slots:
     void numbersStayAsTheEngineWritesThem();
     void mnemonicsAreUniqueWhereTheyMeet();
     void menuBarShowsEveryTitle();
+    void noShownTextFallsBackToTheMissingGlyphBox();
 
 private:
     void Press(std::initializer_list<int> controls);
     QString Display() const { return m_pFrame->Form().Display()->text(); }
+    QString Text(const char* pszContext, const char* pszSource, const char* pszComment = "") const;
 
-    const Texts* m_pTexts = nullptr;
+    std::unique_ptr<CShippedCatalogue> m_pCatalogue;
     std::unique_ptr<CSettingsProfile> m_pProfile;
     std::unique_ptr<CCalculatorApp> m_pApp;
     CMainFrame* m_pFrame = nullptr;
@@ -169,9 +153,8 @@ void TranslationTest::initTestCase()
     qInfo("LANG=%s LANGUAGE=%s, C library locale %s", qgetenv("LANG").constData(), qgetenv("LANGUAGE").constData(),
           std::setlocale(LC_ALL, nullptr));
     QCOMPARE(InstallTranslators(), ExpectedLanguage());
-    const auto it = ExpectedTexts().find(ExpectedLanguage());
-    QVERIFY2(it != ExpectedTexts().end(), "QUIBBO_EXPECTED_LANGUAGE names no language of this test");
-    m_pTexts = &it->second;
+    m_pCatalogue = std::make_unique<CShippedCatalogue>(ExpectedLanguage());
+    QVERIFY2(m_pCatalogue->IsRead(), "the test carries no catalogue for QUIBBO_EXPECTED_LANGUAGE");
 }
 
 void TranslationTest::init()
@@ -196,8 +179,19 @@ void TranslationTest::Press(std::initializer_list<int> controls)
         m_pFrame->Form().Key(nControl)->click();
 }
 
+// The translator's text; one the catalogue lacks is empty, and fails the
+// comparison it goes into.
+QString TranslationTest::Text(const char* pszContext, const char* pszSource, const char* pszComment) const
+{
+    const QString strText = m_pCatalogue->Text(pszContext, pszSource, pszComment);
+    if (strText.isEmpty())
+        qWarning("the catalogue has no entry %s \"%s\"", pszContext, pszSource);
+    return strText;
+}
+
 // The user's list in order of preference: the first language that is
-// English or translated wins; others are passed over.
+// English or translated wins; others are passed over. A translation serves
+// its language written in the same script, in any territory.
 void TranslationTest::firstUsableLanguageOfTheList_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -205,10 +199,21 @@ void TranslationTest::firstUsableLanguageOfTheList_data()
     QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
     QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
     QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
-    QTest::newRow("Spanish, then French") << QStringList{"es-ES", "es", "fr-FR"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList{"es-MX", "es"} << "es";
+    QTest::newRow("Swedish, then Italian") << QStringList{"sv-SE", "sv", "it-IT"} << "it";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("Polish") << QStringList{"pl"} << "pl";
+    QTest::newRow("Russian in Ukraine") << QStringList{"ru-UA"} << "ru";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("Korean") << QStringList{"ko-KR", "ko"} << "ko";
+    QTest::newRow("Chinese, simplified") << QStringList{"zh-CN", "zh", "zh-Hans-CN"} << "zh_CN";
+    QTest::newRow("Chinese in Singapore, simplified") << QStringList{"zh-SG"} << "zh_CN";
+    QTest::newRow("Chinese, traditional, then Japanese") << QStringList{"zh-TW", "zh-Hant-TW", "ja"} << "ja";
+    QTest::newRow("Chinese in Hong Kong, traditional") << QStringList{"zh-HK"} << "";
     QTest::newRow("English before German") << QStringList{"en-GB", "en", "de-DE"} << "";
     QTest::newRow("French before English") << QStringList{"fr-FR", "en-US"} << "fr";
-    QTest::newRow("nothing translated") << QStringList{"es-ES", "it-IT"} << "";
+    QTest::newRow("nothing translated") << QStringList{"sv-SE", "nl-NL"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("empty") << QStringList{} << "";
 }
@@ -226,22 +231,24 @@ void TranslationTest::menusStatusAndHelpInfoInTheLanguage()
     QStringList titles;
     for (QAction* pAction : m_pFrame->menuBar()->actions())
         titles << pAction->text();
-    QCOMPARE(titles, m_pTexts->menuTitles);
-    QCOMPARE(m_pFrame->GetPaneText0(), m_pTexts->strReady);
+    QCOMPARE(titles, (QStringList{Text("Menu", "&File"), Text("Menu", "&Settings"), Text("Menu", "&Help")}));
+    QCOMPARE(m_pFrame->GetPaneText0(), Text("CMainFrame", "Ready"));
 
     m_pFrame->OnCommand(ID_RESOLUTION_2);
-    QCOMPARE(m_pFrame->GetPaneText0(), m_pTexts->strPrecision2);
+    QCOMPARE(m_pFrame->GetPaneText0(), Text("Status", "Precision = %1").arg(2));
     Press({nClear, n2, nTimes, nOpen, n3, nPlus, n4, nClose});
-    QCOMPARE(m_pFrame->GetPaneText0(), m_pTexts->strPending);
+    QCOMPARE(m_pFrame->GetPaneText0(), Text("Status", "Result pending, hit = key"));
     // The handlers put back what pane 0 showed, in whatever language.
     Press({nClear, n2, nPower, n9, nSqrt, nEquals});
-    QCOMPARE(m_pFrame->GetPaneText0(), m_pTexts->strSubresult8);
+    QCOMPARE(m_pFrame->GetPaneText0(), Text("Status", "Subresult = %1").arg(8));
 
     CHelpInfoDlg dialog(m_pFrame);
-    QCOMPARE(dialog.windowTitle(), m_pTexts->strHelpInfoCaption);
-    QVERIFY2(dialog.ControlTexts().contains(m_pTexts->strOperationInfo), qPrintable(dialog.ControlTexts().join(u'|')));
+    QCOMPARE(dialog.windowTitle(), Text("CHelpInfoDlg", "Help Info"));
+    const QString strOperationInfo = Text("CHelpInfoDlg", "Operation Info:");
+    QVERIFY2(dialog.ControlTexts().contains(strOperationInfo), qPrintable(dialog.ControlTexts().join(u'|')));
     dialog.OnKeyFaceButton();
-    QCOMPARE(dialog.m_editKeyText->toPlainText(), m_pTexts->strEqualsDescription);
+    QCOMPARE(dialog.m_editKeyText->toPlainText(),
+             Text("KeyTable", "Equals, shows the results of the current calculation"));
 }
 
 // The spoken name and the tooltip are in the language; the keyboard keys
@@ -249,28 +256,36 @@ void TranslationTest::menusStatusAndHelpInfoInTheLanguage()
 void TranslationTest::keysAreNamedInTheLanguageWithTheirKeyboardLetters()
 {
     CKeyButton* pMemoryStore = m_pFrame->Form().Key(Control::nMS);
-    QCOMPARE(ShownToolTip(pMemoryStore), m_pTexts->strMemoryStoreTip);
+    const QString strDescription = Text("KeyTable", "Memory Store, stores displayed value");
+    QCOMPARE(ShownToolTip(pMemoryStore),
+             Text("CKeyButton", "%1\nKeyboard: %2", "tooltip: description, keys").arg(strDescription, "S"));
     // Described for its tooltip, the key is described for screen readers too.
     QCOMPARE(pMemoryStore->accessibleDescription(),
-             QString(m_pTexts->strMemoryStoreTip).replace(QStringLiteral("\n"), QStringLiteral(". ")));
+             Text("CKeyButton", "%1. Keyboard: %2", "spoken: description, keys").arg(strDescription, "S"));
     QCOMPARE(m_pFrame->Form().Display()->accessibleDescription(),
-             QCoreApplication::translate("KeyTable", FindKey(Control::nDisplay)->plain.pszDescription));
-    if (!ExpectedLanguage().isEmpty())
-        QVERIFY(m_pFrame->Form().Display()->accessibleName() != QLatin1String("Display"));
+             Text("KeyTable", "Display, shows the number being entered or the last result"));
+    QCOMPARE(m_pFrame->Form().Display()->accessibleName(), Text("KeyTable", "Display"));
 }
 
 void TranslationTest::numbersStayAsTheEngineWritesThem()
 {
     using namespace Control;
-    // Under German and French the C library's own decimal separator is a
-    // comma: the point below is the calculator's, not the locale's.
-    if (!ExpectedLanguage().isEmpty() && std::strcmp(std::localeconv()->decimal_point, ",") != 0)
+    // The C library works in the user's locale, with its decimal comma where
+    // the locale has one (as Qt's own idea of the locale says): the point
+    // below is the calculator's, not the locale's.
+    if (!ExpectedLanguage().isEmpty())
     {
-        const QByteArray why = "the " + qgetenv("LANG") + " locale did not load (LOCPATH=" + qgetenv("LOCPATH")
-                               + "): the comma check cannot run";
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))
-            QFAIL(why.constData());
-        qWarning("%s", why.constData());
+        const QByteArray locale = std::setlocale(LC_NUMERIC, nullptr);
+        const bool bComma = QLocale::system().decimalPoint() == QLatin1String(",");
+        if (locale == "C" || (bComma && std::strcmp(std::localeconv()->decimal_point, ",") != 0))
+        {
+            const QByteArray why = "the " + qgetenv("LANG") + " locale did not load (LOCPATH=" + qgetenv("LOCPATH")
+                                   + ", C library numbers in " + locale + "): the locale check cannot run";
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL(why.constData());
+            qWarning("%s", why.constData());
+        }
+        qInfo("C library numbers in %s, decimal point \"%s\"", locale.constData(), std::localeconv()->decimal_point);
     }
     Press({n7, nPlus, n8, nEquals});
     QCOMPARE(Display(), QStringLiteral("15"));
@@ -330,6 +345,81 @@ void TranslationTest::menuBarShowsEveryTitle()
     }
     for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
         QVERIFY2(!pButton->isVisible(), "the menu bar shows its overflow button");
+}
+
+// Every text the main window, its menus, Help Info and About show, in the
+// font each is drawn in: none may fall back to the missing-glyph box. The
+// status pane shows each menu item's prompt as the menus are walked, and the
+// status texts of the keys and the Settings commands.
+void TranslationTest::noShownTextFallsBackToTheMissingGlyphBox()
+{
+    using namespace Control;
+    CGlyphCheck check;
+    // The check itself sees a box: no font has a glyph for an unassigned
+    // character.
+    QVERIFY(!MissingGlyphs(QStringLiteral("A\u0378"), m_pFrame->font()).isEmpty());
+
+    auto* pPane0 = m_pFrame->statusBar()->findChild<QLabel*>(QStringLiteral("pane0"));
+    QVERIFY(pPane0);
+    for (QAction* pTitle : m_pFrame->menuBar()->actions())
+        check.Check(QStringLiteral("menu bar"), pTitle->text(), m_pFrame->menuBar()->font());
+    QVERIFY(MenuWalk::WalkMenus(*m_pFrame, [&check, pPane0](QMenu* pMenu, QAction* pAction) {
+        check.Check(QStringLiteral("menu item"), pAction->text(), pMenu->font());
+        check.Check(QStringLiteral("prompt"), pPane0->text(), pPane0->font());
+    }));
+    for (const int nCommand : {ID_RESOLUTION_2, ID_RESOLUTION_MAX, ID_USE_ORDER_OF_PRECEDENCE})
+    {
+        m_pFrame->OnCommand(nCommand);
+        check.Check(QStringLiteral("status"), pPane0->text(), pPane0->font());
+    }
+    Press({nClear, n2, nTimes, nOpen, n3, nPlus, n4, nClose});
+    check.Check(QStringLiteral("status"), pPane0->text(), pPane0->font());
+    Press({nEquals, nClear, n2, nPower, n9, nSqrt, nEquals});
+    check.Check(QStringLiteral("status"), pPane0->text(), pPane0->font());
+    for (QLabel* pPane : m_pFrame->statusBar()->findChildren<QLabel*>())
+        check.Check(QStringLiteral("pane"), pPane->text(), pPane->font());
+    for (const KeyInfo& key : KeyTable())
+        if (CKeyButton* pKey = m_pFrame->Form().Key(key.nControl))
+            check.Check(QStringLiteral("tooltip"), ShownToolTip(pKey), QToolTip::font());
+
+    // The display's own menu, shown on a right click.
+    CFormDisplay* pDisplay = m_pFrame->Form().Display();
+    int nItems = 0;
+    QTimer::singleShot(0, this, [&check, &nItems] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        for (QAction* pAction : pMenu->actions())
+        {
+            if (pAction->isSeparator())
+                continue;
+            check.Check(QStringLiteral("display menu"), pAction->text(), pMenu->font());
+            ++nItems;
+        }
+        pMenu->close();
+    });
+    const QPoint centre = pDisplay->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, pDisplay->mapToGlobal(centre));
+    QApplication::sendEvent(pDisplay, &event);
+    QVERIFY(nItems > 0);
+
+    CHelpInfoDlg helpInfo(m_pFrame);
+    helpInfo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&helpInfo));
+    CheckDialogGlyphs(QStringLiteral("Help Info"), helpInfo, check);
+    for (size_t n = 0; n < HelpKeyFunctions().size(); ++n)
+    {
+        helpInfo.OnKeyFaceButton();
+        check.Check(QStringLiteral("Help Info key function"), helpInfo.m_editKeyText->toPlainText(),
+                    helpInfo.m_editKeyText->font());
+    }
+    CAboutDlg about(m_pFrame);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    CheckDialogGlyphs(QStringLiteral("About"), about, check);
+
+    qInfo("%d texts checked", check.Checked());
+    QVERIFY2(check.Faults().isEmpty(), qPrintable(check.Faults().join(u'\n')));
 }
 
 QTEST_MAIN(TranslationTest)
