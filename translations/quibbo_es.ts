@@ -683,6 +683,13 @@ Teclado: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>No hay ninguna impresora instalada. Añada una impresora en la configuración del sistema y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

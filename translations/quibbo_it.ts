@@ -683,6 +683,13 @@ Tastiera: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Nessuna stampante installata. Aggiungere una stampante nelle impostazioni di sistema e riprovare.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

@@ -683,6 +683,13 @@ Keyboard: %2</source>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>プリンターがインストールされていません。システムの設定でプリンターを追加してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

@@ -683,6 +683,13 @@ Keyboard: %2</source>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>설치된 프린터가 없습니다. 시스템 설정에서 프린터를 추가한 후 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

@@ -683,6 +683,13 @@ Klawiatura: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Nie zainstalowano żadnej drukarki. Dodaj drukarkę w ustawieniach systemu i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

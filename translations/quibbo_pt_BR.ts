@@ -683,6 +683,13 @@ Teclado: %2</translation>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Nenhuma impressora está instalada. Adicione uma impressora nas configurações do sistema e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>

@@ -683,6 +683,13 @@ Keyboard: %2</source>
     </message>
 </context>
 <context>
+    <name>Print</name>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s settings and try again.</source>
+        <translation>Принтер не установлен. Добавьте принтер в параметрах системы и повторите попытку.</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Subresult = %1</source>
