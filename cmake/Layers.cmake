@@ -11,7 +11,10 @@
 
 # quibbo_layer_headers(<target> <layer>): users of <target> may include
 # "<layer>/...".
+# The layers built are listed in the global property QUIBBO_LAYERS, for the
+# tests that check each layer.
 function(quibbo_layer_headers target layer)
+    set_property(GLOBAL APPEND PROPERTY QUIBBO_LAYERS ${layer})
     set(folder ${PROJECT_BINARY_DIR}/layers/${layer})
     file(MAKE_DIRECTORY ${folder})
     if(NOT IS_SYMLINK ${folder}/${layer})

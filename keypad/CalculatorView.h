@@ -55,6 +55,7 @@ public:
     void OnSubtract();
     void OnMultiply();
     void OnDivide();
+    // The step the four share: the operator flag, then the key's work.
     void ApplyOperator(int nCode);
     void OnEquals();
     void CompletePendingFunction();
@@ -110,6 +111,8 @@ private:
     // The "%*.*g  %0.3i" text shown while an exponent is typed; nExponent is
     // the exponent text's value, truncated and saturated at the int limits.
     std::string ExponentDisplayText(int nExponent) const;
+    // A digit key (or the point): the digit appended, and no operator key came last.
+    void TypeDigit(const char* pszDigit);
     // Whether m_typed still describes the entry, m_strDisplay and the display.
     bool TypedNumberHolds() const;
     // Whether the entry with these digits after it still fits the display;
@@ -120,10 +123,20 @@ private:
     // completes a waiting power or scientific notation, shows m_strDisplay and
     // clears m_bFunctionPending.
     void FinishPendingFunction();
+    // y^x and scientific notation: queues the function's code under the
+    // pending operator, with the entry as its first operand (none when the
+    // entry is empty); the next key that completes it takes the second.
+    void QueueTwoOperandFunction(int nCode);
     void EvaluateClosingLevel();
     // The two halves of ApplyOperator.
     void ApplyAddOrSubtract(int nCode);
     void ApplyMultiplyOrDivide(int nCode);
+    // The steps the two halves share: queues the key's code and commits the
+    // entry; true when the operator before it is to be carried out now.
+    bool QueueOperator(int nCode);
+    // After an evaluation: resumes the + or - the precedence rule put aside,
+    // if there is one, with nNext as the pending operator after it.
+    void ResumeSavedIfAny(int nNext);
     // Whether the level above the current one has the marker in slot 0; false
     // at the top level, which has no level above.
     bool NextLevelHasMarker() const;

@@ -99,20 +99,28 @@ void CCalculatorView::OnTan() { OnFunctionKey(m_engine.m_bInverse ? Operation::A
 void CCalculatorView::OnPower()
 {
     CCalculatorEngine& e = m_engine;
-    const int L = e.m_nLevel;
     RestoreStatus();
     // The value on display, typically a result, becomes the base.
     if (m_strDisplay != e.m_strEntry)
         e.m_strEntry = m_strDisplay;
+    QueueTwoOperandFunction(Operation::Power);
+}
+
+void CCalculatorView::QueueTwoOperandFunction(int nCode)
+{
+    CCalculatorEngine& e = m_engine;
+    const int L = e.m_nLevel;
     FinishPendingFunction();
+    // Its own record of the pending operator: a + or - the precedence rule
+    // put aside stays where it is.
     e.m_nFunctionOperator = e.m_nOperator[L][0];
-    e.PushOperator(Operation::Power);
+    e.PushOperator(nCode);
     e.PushOperator(e.m_nFunctionOperator);
     if (e.m_strEntry.empty())
         return;
     e.CommitEntry();
     e.m_bFunctionPending = 1;
-    e.m_nPendingCode = Operation::Power;
+    e.m_nPendingCode = nCode;
 }
 
 void CCalculatorView::OnPi()

@@ -9,63 +9,29 @@
 
 #include <utility>
 
-void CCalculatorView::On1()
-{
-    AppendDigit("1");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On1() { TypeDigit("1"); }
 
-void CCalculatorView::On2()
-{
-    AppendDigit("2");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On2() { TypeDigit("2"); }
 
-void CCalculatorView::On3()
-{
-    AppendDigit("3");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On3() { TypeDigit("3"); }
 
-void CCalculatorView::On4()
-{
-    AppendDigit("4");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On4() { TypeDigit("4"); }
 
-void CCalculatorView::On5()
-{
-    AppendDigit("5");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On5() { TypeDigit("5"); }
 
-void CCalculatorView::On6()
-{
-    AppendDigit("6");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On6() { TypeDigit("6"); }
 
-void CCalculatorView::On7()
-{
-    AppendDigit("7");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On7() { TypeDigit("7"); }
 
-void CCalculatorView::On8()
-{
-    AppendDigit("8");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On8() { TypeDigit("8"); }
 
-void CCalculatorView::On9()
-{
-    AppendDigit("9");
-    g_bOperatorLast = 0;
-}
+void CCalculatorView::On9() { TypeDigit("9"); }
 
-void CCalculatorView::On0()
+void CCalculatorView::On0() { TypeDigit("0"); }
+
+void CCalculatorView::TypeDigit(const char* pszDigit)
 {
-    AppendDigit("0");
+    AppendDigit(pszDigit);
     g_bOperatorLast = 0;
 }
 
@@ -128,8 +94,7 @@ void CCalculatorView::OnPointKey()
     if (n == 0)
     {
         AppendDigit("0");
-        AppendDigit(".");
-        g_bOperatorLast = 0;
+        TypeDigit(".");
         return;
     }
     // Something was queued since the last entry: the point starts a new number.
@@ -141,8 +106,7 @@ void CCalculatorView::OnPointKey()
     const bool bHasPoint = TypedNumberHolds() ? m_typed.bHasPoint : m_strDisplay.find('.') != std::string::npos;
     if (bHasPoint)
         return;
-    AppendDigit(".");
-    g_bOperatorLast = 0;
+    TypeDigit(".");
 }
 
 void CCalculatorView::OnSignKey()

@@ -29,33 +29,18 @@ void CCalculatorView::FinishPendingFunction()
     }
 }
 
-void CCalculatorView::OnAdd()
-{
-    g_bOperatorLast = 1;
-    ApplyOperator(Operation::Add);
-}
+void CCalculatorView::OnAdd() { ApplyOperator(Operation::Add); }
 
-void CCalculatorView::OnSubtract()
-{
-    g_bOperatorLast = 1;
-    ApplyOperator(Operation::Subtract);
-}
+void CCalculatorView::OnSubtract() { ApplyOperator(Operation::Subtract); }
 
-void CCalculatorView::OnMultiply()
-{
-    g_bOperatorLast = 1;
-    ApplyOperator(Operation::Multiply);
-}
+void CCalculatorView::OnMultiply() { ApplyOperator(Operation::Multiply); }
 
-void CCalculatorView::OnDivide()
-{
-    g_bOperatorLast = 1;
-    ApplyOperator(Operation::Divide);
-}
+void CCalculatorView::OnDivide() { ApplyOperator(Operation::Divide); }
 
 void CCalculatorView::ApplyOperator(int nCode)
 {
     CCalculatorEngine& e = m_engine;
+    g_bOperatorLast = 1;
     RestoreStatus();
     if (e.m_bFunctionPending == 1)
     {
@@ -71,7 +56,6 @@ void CCalculatorView::ApplyOperator(int nCode)
 void CCalculatorView::ApplyAddOrSubtract(int nCode)
 {
     CCalculatorEngine& e = m_engine;
-    auto& op = e.m_nOperator;
     auto& x = e.m_dOperand;
     int& L = e.m_nLevel;
 
@@ -114,33 +98,10 @@ void CCalculatorView::ApplyAddOrSubtract(int nCode)
         return;
     }
 
-    e.PushOperator(nCode);
-    // After "=": the result becomes the left operand.
-    if (op[L][1] == Operation::Marker && e.m_bParenOpen == 0 && e.m_strEntry.empty())
+    if (!QueueOperator(nCode))
         return;
-    // After a ")" that closed the next level, whose value is already in x[L][0].
-    if (e.m_bParenOpen == 1 && e.m_strEntry.empty() && NextLevelHasMarker())
-        return;
-    // Inside a parenthesis opened after a pending operator the keys only
-    // collect operands; ")" evaluates the level once.
-    if (e.m_bParenOpen == 1 && e.m_nDeferredCount != 0)
-    {
-        if (!e.m_strEntry.empty())
-            e.CommitEntry();
-        return;
-    }
-    if (op[L][1] == Operation::Evaluated)
-        e.PushOperator(nCode);
-    // An operator right after another: the last one pressed is carried out.
-    if (e.m_strEntry.empty())
-        return;
-    e.CommitEntry();
     Show(e.Evaluate());
-    if (e.m_bResumeSaved == 1)
-    {
-        e.m_bResumeSaved = 0;
-        ResumeSavedOperation(nCode);
-    }
+    ResumeSavedIfAny(nCode);
 }
 
 void CCalculatorView::ApplyMultiplyOrDivide(int nCode)
@@ -163,23 +124,8 @@ void CCalculatorView::ApplyMultiplyOrDivide(int nCode)
         return;
     }
 
-    e.PushOperator(nCode);
-    if (op[L][1] == Operation::Marker && e.m_bParenOpen == 0 && e.m_strEntry.empty())
+    if (!QueueOperator(nCode))
         return;
-    if (e.m_bParenOpen == 1 && e.m_strEntry.empty() && NextLevelHasMarker())
-    {
-        e.m_bPrecedenceHold = 1;
-        return;
-    }
-    if (e.m_bParenOpen == 1 && e.m_nDeferredCount != 0)
-    {
-        if (!e.m_strEntry.empty())
-            e.CommitEntry();
-        return;
-    }
-    if (e.m_strEntry.empty())
-        return;
-    e.CommitEntry();
     // Precedence: a + or - before this key is put aside with its left operand
     // and resumed by the next key that evaluates, after the product.
     if (e.m_bPrecedence == 1 && (op[L][1] == Operation::Add || op[L][1] == Operation::Subtract))
@@ -191,11 +137,45 @@ void CCalculatorView::ApplyMultiplyOrDivide(int nCode)
         return;
     }
     Show(e.Evaluate());
-    if (e.m_bResumeSaved == 1)
+    ResumeSavedIfAny(nCode);
+}
+
+// What + - * / share once no parenthesis has just closed: the key's code is
+// queued, and the operator before it is carried out only when a number was
+// typed for it, outside a parenthesis that only collects operands.
+bool CCalculatorView::QueueOperator(int nCode)
+{
+    CCalculatorEngine& e = m_engine;
+    auto& op = e.m_nOperator;
+    const int L = e.m_nLevel;
+
+    e.PushOperator(nCode);
+    // After "=": the result becomes the left operand.
+    if (op[L][1] == Operation::Marker && e.m_bParenOpen == 0 && e.m_strEntry.empty())
+        return false;
+    // After a ")" that closed the next level, whose value is already in x[L][0].
+    if (e.m_bParenOpen == 1 && e.m_strEntry.empty() && NextLevelHasMarker())
     {
-        e.m_bResumeSaved = 0;
-        ResumeSavedOperation(nCode);
+        // A * or / there waits on the closed level for "=".
+        if (nCode == Operation::Multiply || nCode == Operation::Divide)
+            e.m_bPrecedenceHold = 1;
+        return false;
     }
+    // Inside a parenthesis opened after a pending operator the keys only
+    // collect operands; ")" evaluates the level once.
+    if (e.m_bParenOpen == 1 && e.m_nDeferredCount != 0)
+    {
+        if (!e.m_strEntry.empty())
+            e.CommitEntry();
+        return false;
+    }
+    if (op[L][1] == Operation::Evaluated && (nCode == Operation::Add || nCode == Operation::Subtract))
+        e.PushOperator(nCode);
+    // An operator right after another: the last one pressed is carried out.
+    if (e.m_strEntry.empty())
+        return false;
+    e.CommitEntry();
+    return true;
 }
 
 void CCalculatorView::OnEquals()
@@ -219,11 +199,7 @@ void CCalculatorView::OnEquals()
     Show(e.Evaluate());
     e.ClearFlags();
     // A + or - put aside survives ClearFlags and even Clear: it is finished here.
-    if (e.m_bResumeSaved == 1)
-    {
-        e.m_bResumeSaved = 0;
-        ResumeSavedOperation(0);
-    }
+    ResumeSavedIfAny(0);
 }
 
 void CCalculatorView::CompletePendingFunction()
@@ -240,10 +216,16 @@ void CCalculatorView::CompletePendingFunction()
     Show(e.Evaluate());
     e.m_nPendingCode = 0;
     // Like every other evaluation, this one finishes a + or - put aside.
+    ResumeSavedIfAny(0);
+}
+
+void CCalculatorView::ResumeSavedIfAny(int nNext)
+{
+    CCalculatorEngine& e = m_engine;
     if (e.m_bResumeSaved == 1)
     {
         e.m_bResumeSaved = 0;
-        ResumeSavedOperation(0);
+        ResumeSavedOperation(nNext);
     }
 }
 

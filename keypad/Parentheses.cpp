@@ -192,10 +192,6 @@ void CCalculatorView::EvaluateClosingLevel()
     CCalculatorEngine& e = m_engine;
     e.PushOperator(Operation::Marker);
     Note(e.Evaluate());
-    if (e.m_bResumeSaved == 1)
-    {
-        e.m_bResumeSaved = 0;
-        ResumeSavedOperation(0);
-    }
+    ResumeSavedIfAny(0);
     m_window.SetDisplayText(m_strDisplay);
 }

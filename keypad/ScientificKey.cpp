@@ -8,7 +8,6 @@
 void CCalculatorView::OnScientific()
 {
     CCalculatorEngine& e = m_engine;
-    const int L = e.m_nLevel;
     RestoreStatus();
     // INV face: back to fixed notation, on the display only, and INV mode ends.
     if (e.m_bInverse == 1)
@@ -27,15 +26,5 @@ void CCalculatorView::OnScientific()
     // The number being typed becomes the mantissa, and the entry its power of ten.
     if (m_strDisplay.find('e') != std::string::npos)
         return;
-    FinishPendingFunction();
-    // Its own record of the pending operator: a + or - the precedence rule
-    // put aside stays where it is.
-    e.m_nFunctionOperator = e.m_nOperator[L][0];
-    e.PushOperator(Operation::Scientific);
-    e.PushOperator(e.m_nFunctionOperator);
-    if (e.m_strEntry.empty())
-        return;
-    e.CommitEntry();
-    e.m_bFunctionPending = 1;
-    e.m_nPendingCode = Operation::Scientific;
+    QueueTwoOperandFunction(Operation::Scientific);
 }

@@ -83,6 +83,11 @@ measure() { run_fresh "$watch" "$@"; }
 field() { sed -n "s/.*$1=\([0-9.x]*\).*/\1/p" <<<"$2"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# The binaries' pages go to the disk first: the page-cache pages of a freshly
+# built binary that are not yet written back count as private dirty in its
+# mappings (here +580 kB over the floor before a sync and +240 kB after it,
+# with the same binary), so the figure would depend on when the build ran.
+sync
 warm=$(measure "$program")
 size=$(field size "$warm")
 floor_command=("$floor" "${size%x*}" "${size#*x}")

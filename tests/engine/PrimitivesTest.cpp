@@ -7,6 +7,18 @@
 using EngineRecord::Describe;
 using EngineRecord::FillWithDistinctValues;
 
+namespace
+{
+// The six fields of the pending bookkeeping, which ClearFlags and Reset zero.
+void ZeroThePendingBookkeeping(CCalculatorEngine& e)
+{
+    using E = CCalculatorEngine;
+    for (int E::*pField : {&E::m_bFunctionPending, &E::m_nPendingCode, &E::m_bParenOpen, &E::m_nDeferredCount,
+                           &E::m_bPrecedenceHold, &E::m_nPrecedenceState})
+        e.*pField = 0;
+}
+} // namespace
+
 TEST(EngineConstruction, StartsWithTheDocumentedDefaults)
 {
     const CCalculatorEngine e;
@@ -127,12 +139,7 @@ TEST(EnginePrimitives, ClearFlagsZeroesThePendingBookkeepingOnly)
     CCalculatorEngine e;
     FillWithDistinctValues(e);
     CCalculatorEngine expected = e;
-    expected.m_bFunctionPending = 0;
-    expected.m_nPendingCode = 0;
-    expected.m_bParenOpen = 0;
-    expected.m_nDeferredCount = 0;
-    expected.m_bPrecedenceHold = 0;
-    expected.m_nPrecedenceState = 0;
+    ZeroThePendingBookkeeping(expected);
 
     e.ClearFlags();
     EXPECT_EQ(Describe(e), Describe(expected));
@@ -164,12 +171,7 @@ TEST(EnginePrimitives, ResetClearsTheCalculationAndKeepsMemoryModesAndSettings)
         expected.m_strEntry.clear();
         expected.m_dResult = 0.0;
         expected.m_nLevel = 0;
-        expected.m_bFunctionPending = 0;
-        expected.m_nPendingCode = 0;
-        expected.m_bParenOpen = 0;
-        expected.m_nDeferredCount = 0;
-        expected.m_bPrecedenceHold = 0;
-        expected.m_nPrecedenceState = 0;
+        ZeroThePendingBookkeeping(expected);
         // Kept as they were: m_dMemory, m_bInverse, m_nAngleMode, m_nPrecision,
         // m_bPrecedence, m_nWidth, m_dExponent, m_dSavedOperand,
         // m_nSavedOperator, m_nFunctionOperator and m_bResumeSaved.

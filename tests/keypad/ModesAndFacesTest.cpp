@@ -1,73 +1,21 @@
 #include "KeypadHarness.h"
 
-#include <gtest/gtest.h>
+#include "../ExpectedFaces.h"
 
-#include <map>
+#include <gtest/gtest.h>
 
 namespace
 {
 using namespace Control;
+using namespace ExpectedFaces;
 
-// The nine keys whose face follows INV mode: control, plain face, red face.
-struct InverseKey
-{
-    int nControl;
-    int nPlain;
-    int nRed;
-};
-
-const InverseKey kInverseKeys[] = {
-    {nInv, Icon::nInv, Icon::nInvOn},
-    {nLog, Icon::nLog, Icon::nTenToX},
-    {nLn, Icon::nLn, Icon::nEToX},
-    {nSin, Icon::nSin, Icon::nArcSin},
-    {nCos, Icon::nCos, Icon::nArcCos},
-    {nTan, Icon::nTan, Icon::nArcTan},
-    {nSci, Icon::nSci, Icon::nFixed},
-    {nPower, Icon::nPower, Icon::nRoot},
-    {nSquare, Icon::nSquare, Icon::nInverseSquare},
-};
-
-const std::map<int, int> kStartingFaces = {
-    {nMS, Icon::nMS},   {nMR, Icon::nMR},       {nSqrt, Icon::nSqrt}, {nSquare, Icon::nSquare},
-    {nSci, Icon::nSci}, {nPower, Icon::nPower}, {nPi, Icon::nPi},     {nDegRad, Icon::nDegrees},
-    {nInv, Icon::nInv}, {nLog, Icon::nLog},     {nLn, Icon::nLn},     {nSin, Icon::nSin},
-    {nCos, Icon::nCos}, {nTan, Icon::nTan},     {nOpen, Icon::nOpen}, {nClose, Icon::nClose},
-};
-
-const std::map<int, int> kMarkedFaces = {
-    {nMS, Icon::nMarkedMS},         {nMR, Icon::nMarkedMR},          {nSqrt, Icon::nMarkedSqrt},
-    {nSquare, Icon::nMarkedSquare}, {nSci, Icon::nMarkedSci},        {nPower, Icon::nMarkedPower},
-    {nPi, Icon::nMarkedPi},         {nLog, Icon::nMarkedLog},        {nLn, Icon::nMarkedLn},
-    {nSin, Icon::nMarkedSin},       {nCos, Icon::nMarkedCos},        {nTan, Icon::nMarkedTan},
-    {nInv, Icon::nMarkedInv},       {nDegRad, Icon::nMarkedDegrees}, {nOpen, Icon::nMarkedOpen},
-    {nClose, Icon::nMarkedClose},
-};
-
-const std::map<int, std::string> kMarkedTexts = {
-    {nSign, "+/-F9"}, {n0, "&0"},      {n1, "&1"},
-    {n2, "&2"},       {n3, "&3"},      {n4, "&4"},
-    {n5, "&5"},       {n6, "&6"},      {n7, "&7"},
-    {n8, "&8"},       {n9, "&9"},      {nClear, "&Clear"},
-    {nPoint, "&."},   {nPlus, "&+"},   {nMinus, "&-"},
-    {nTimes, "&*"},   {nDivide, "&/"}, {nReciprocal, "1/&x"},
-    {nSqrt, "S&qRt"}, {nEquals, "&="}, {nPercent, "&percnt"},
-};
-
-const std::map<int, std::string> kTemplateTexts = {
-    {nSign, "+/-"},  {n0, "0"},      {n1, "1"},       {n2, "2"},     {n3, "3"},      {n4, "4"},
-    {n5, "5"},       {n6, "6"},      {n7, "7"},       {n8, "8"},     {n9, "9"},      {nClear, "Clear"},
-    {nPoint, "."},   {nPlus, "+"},   {nMinus, "-"},   {nTimes, "*"}, {nDivide, "/"}, {nReciprocal, "1/x"},
-    {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"},
-};
-
-void ExpectFaces(const Calculator& calc, const std::map<int, int>& faces)
+void ExpectFaces(const Calculator& calc, const Faces& faces)
 {
     for (const auto& [nControl, nIcon] : faces)
         EXPECT_EQ(nIcon, calc.window.KeyFace(nControl)) << "face of key " << nControl;
 }
 
-void ExpectTexts(const Calculator& calc, const std::map<int, std::string>& texts)
+void ExpectTexts(const Calculator& calc, const Texts& texts)
 {
     for (const auto& [nControl, strText] : texts)
         EXPECT_EQ(strText, calc.window.KeyText(nControl)) << "text of key " << nControl;
@@ -92,9 +40,7 @@ TEST(InverseMode, FirstPressGivesTheNineRedFaces)
     Calculator calc;
     calc.Press("INV");
     EXPECT_EQ(1, calc.engine.m_bInverse);
-    for (const InverseKey& key : kInverseKeys)
-        EXPECT_EQ(key.nRed, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
-    EXPECT_EQ(Icon::nMS, calc.window.KeyFace(nMS));
+    ExpectFaces(calc, With(kStartingFaces, kInverseFaces));
 }
 
 TEST(InverseMode, SecondPressRestoresThePlainFaces)
@@ -102,8 +48,7 @@ TEST(InverseMode, SecondPressRestoresThePlainFaces)
     Calculator calc;
     calc.Press("INV INV");
     EXPECT_EQ(0, calc.engine.m_bInverse);
-    for (const InverseKey& key : kInverseKeys)
-        EXPECT_EQ(key.nPlain, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
+    ExpectFaces(calc, kStartingFaces);
     EXPECT_EQ("2", calc.Press("100 log").back());
 }
 
@@ -121,26 +66,53 @@ TEST(InverseMode, ChangesNothingButModeAndFaces)
     EXPECT_EQ(before.m_bFunctionPending, calc.engine.m_bFunctionPending);
 }
 
-TEST(InverseMode, ClearKeepsInverseModeRadiansAndTheirFaces)
+// The modes and the faces of the keys that show them after a few keys: INV
+// and deg/rad give the plain face of the mode in force, Show Accelerator Keys
+// the marked face of the starting mode, whatever the mode.
+struct ModeCase
 {
+    const char* name;
+    const char* keys;
+    int bInverse;
+    int nAngleMode;
+    Faces faces;
+    const char* pszDisplay = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& os, const ModeCase& row) { return os << row.name << ": " << row.keys; }
+
+class ModeFaces : public testing::TestWithParam<ModeCase>
+{
+};
+
+TEST_P(ModeFaces, ShowTheModesInForce)
+{
+    const ModeCase& row = GetParam();
     Calculator calc;
-    calc.Press("INV deg/rad 5 C");
-    EXPECT_EQ(1, calc.engine.m_bInverse);
-    EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(Icon::nInvOn, calc.window.KeyFace(nInv));
-    EXPECT_EQ(Icon::nRadians, calc.window.KeyFace(nDegRad));
+    calc.Press(row.keys);
+    EXPECT_EQ(row.bInverse, calc.engine.m_bInverse);
+    EXPECT_EQ(row.nAngleMode, calc.engine.m_nAngleMode);
+    ExpectFaces(calc, row.faces);
+    if (row.pszDisplay)
+    {
+        EXPECT_EQ(row.pszDisplay, calc.Display());
+    }
 }
 
-TEST(AngleMode, FaceNamesTheModeInForce)
-{
-    Calculator calc;
-    calc.Press("deg/rad");
-    EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    EXPECT_EQ(Icon::nRadians, calc.window.KeyFace(nDegRad));
-    calc.Press("deg/rad");
-    EXPECT_EQ(1, calc.engine.m_nAngleMode);
-    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, ModeFaces, testing::Values(
+    ModeCase{"DegRadGoesToRadians", "deg/rad", kOff, 0, {{nDegRad, Icon::nRadians}}},
+    ModeCase{"DegRadAgainBackToDegrees", "deg/rad deg/rad", kOff, 1, {{nDegRad, Icon::nDegrees}}},
+    ModeCase{"ClearKeepsInverseModeRadiansAndTheirFaces", "INV deg/rad 5 C", kOn, 0,
+             {{nInv, Icon::nInvOn}, {nDegRad, Icon::nRadians}}},
+    // The marks show the starting faces' meanings until the keys are pressed.
+    ModeCase{"MarksShowDegreesInRadians", "deg/rad accel", kOff, 0, {{nDegRad, Icon::nMarkedDegrees}}},
+    ModeCase{"DegRadAfterMarksShowsThePlainDegreesFace", "deg/rad accel deg/rad", kOff, 1, {{nDegRad, Icon::nDegrees}}},
+    ModeCase{"HidingInRadiansShowsThePlainDegreesFace", "accel deg/rad accel", kOff, 0, {{nDegRad, Icon::nDegrees}}},
+    ModeCase{"MarksIgnoreInverseModeWhichStillComputesTenToTheX", "INV accel 2 log", kOn, 1, {{nLog, Icon::nMarkedLog}}, "100"},
+    ModeCase{"InverseAfterMarksShowsThePlainLogFace", "INV accel 2 log INV", kOff, 1, {{nLog, Icon::nLog}}}
+), KeyCaseName{});
+// clang-format on
 
 TEST(AngleMode, NumberOnDisplayIsNotConverted)
 {
@@ -175,40 +147,7 @@ TEST(AcceleratorKeys, InverseOverwritesNineMarkedFacesWithRedOnes)
 {
     Calculator calc;
     calc.Press("accel INV");
-    for (const InverseKey& key : kInverseKeys)
-        EXPECT_EQ(key.nRed, calc.window.KeyFace(key.nControl)) << "key " << key.nControl;
-    for (const int nControl : {nMS, nMR, nSqrt, nPi, nOpen, nClose, nDegRad})
-        EXPECT_EQ(kMarkedFaces.at(nControl), calc.window.KeyFace(nControl)) << "key " << nControl;
-}
-
-TEST(AcceleratorKeys, MarksIgnoreInverseModeUntilInverseIsPressed)
-{
-    Calculator calc;
-    calc.Press("INV accel");
-    EXPECT_EQ(Icon::nMarkedLog, calc.window.KeyFace(nLog));
-    EXPECT_EQ("100", calc.Press("2 log").back()) << "log still computes ten to the x";
-    calc.Press("INV");
-    EXPECT_EQ(0, calc.engine.m_bInverse);
-    EXPECT_EQ(Icon::nLog, calc.window.KeyFace(nLog));
-}
-
-TEST(AcceleratorKeys, MarksShowDegreesInRadiansUntilTheKeyIsPressed)
-{
-    Calculator calc;
-    calc.Press("deg/rad accel");
-    EXPECT_EQ(Icon::nMarkedDegrees, calc.window.KeyFace(nDegRad));
-    EXPECT_EQ(0, calc.engine.m_nAngleMode);
-    calc.Press("deg/rad");
-    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
-    EXPECT_EQ(1, calc.engine.m_nAngleMode);
-}
-
-TEST(AcceleratorKeys, HidingInRadiansShowsThePlainDegreesFace)
-{
-    Calculator calc;
-    calc.Press("accel deg/rad accel");
-    EXPECT_EQ(Icon::nDegrees, calc.window.KeyFace(nDegRad));
-    EXPECT_EQ(0, calc.engine.m_nAngleMode);
+    ExpectFaces(calc, With(kMarkedFaces, kInverseFaces));
 }
 
 TEST(AcceleratorKeys, NewDocumentRestoresIconsButKeepsMarkedTexts)

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Parentheses, testing::Values(
 ), KeyCaseName{});
 // clang-format on
 
-TEST(ParenthesisBookkeeping, LevelNeverLeavesItsRange)
+TEST(ParenthesesState, LevelNeverLeavesItsRange)
 {
     Calculator calc;
     calc.Press("( ( ( ( 1");
@@ -95,7 +95,7 @@ TEST(ParenthesisBookkeeping, LevelNeverLeavesItsRange)
     EXPECT_EQ(0, calc.engine.m_nLevel);
 }
 
-TEST(ParenthesisBookkeeping, CloseReturningToLevelZeroArmsThePrecedenceState)
+TEST(ParenthesesState, CloseReturningToLevelZeroArmsThePrecedenceState)
 {
     Calculator calc;
     calc.Press("2 * ( 3 + 4 )");
@@ -111,7 +111,7 @@ TEST(ParenthesisBookkeeping, CloseReturningToLevelZeroArmsThePrecedenceState)
     EXPECT_EQ(1, e.m_nPrecedenceState);
 }
 
-TEST(ParenthesisBookkeeping, OpenParenthesisAtTopLevelLeavesPaneAndOperatorFlag)
+TEST(ParenthesesState, OpenParenthesisAtTopLevelLeavesPaneAndOperatorFlag)
 {
     Calculator calc;
     calc.Press("( 1 + ( 2 + (");
@@ -120,7 +120,7 @@ TEST(ParenthesisBookkeeping, OpenParenthesisAtTopLevelLeavesPaneAndOperatorFlag)
     EXPECT_EQ(1, g_bOperatorLast);
 }
 
-TEST(ParenthesisBookkeeping, MultiplyAfterParenthesisLeavesTheEntryAlone)
+TEST(ParenthesesState, MultiplyAfterParenthesisLeavesTheEntryAlone)
 {
     Calculator calc;
     calc.Press("( 2 + 3 ) 4 *");

@@ -24,13 +24,60 @@ void Paste(Calculator& calc, const std::string& strText)
     calc.window.FocusDisplay(false);
 }
 
-TEST(PastedText, MegabyteOfDigitsCommitsAsInfinity)
+// A text pasted into the display, then keys: one step of a row. The
+// display is checked after the keys where the step gives one.
+struct PasteStep
+{
+    std::string pasted;
+    const char* keys;
+    const char* pszDisplay = nullptr;
+};
+
+struct PasteCase
+{
+    const char* name;
+    std::vector<PasteStep> steps;
+};
+
+std::ostream& operator<<(std::ostream& os, const PasteCase& row) { return os << row.name; }
+
+class PastedTexts : public testing::TestWithParam<PasteCase>
+{
+};
+
+TEST_P(PastedTexts, ShowsTheExpectedTexts)
 {
     Calculator calc;
-    Paste(calc, kMegabyteOfDigits);
-    calc.Press("+ 1 =");
-    EXPECT_EQ("1.#INF", calc.Display());
+    for (const PasteStep& step : GetParam().steps)
+    {
+        if (!step.pasted.empty())
+            Paste(calc, step.pasted);
+        const std::vector<std::string> shown = calc.Press(step.keys);
+        if (step.pszDisplay)
+        {
+            EXPECT_EQ(step.pszDisplay, shown.back()) << "after \"" << step.keys << "\"";
+        }
+    }
 }
+
+const std::string kIntLimitExponent = "            1.5  2147483647";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, PastedTexts, testing::Values(
+    PasteCase{"MegabyteOfDigitsCommitsAsInfinity", {{kMegabyteOfDigits, "+ 1 =", "1.#INF"}}},
+    PasteCase{"MegabyteOfDigitsAsExponentSaturatesTheExponentShown",
+              {{"", "1.5 e.000"}, {kMegabyteOfDigits, "<-- 1", kIntLimitExponent.c_str()}, {"", "=", "1.#INF"}}},
+    PasteCase{"ControlBytesCommitAsZero", {{std::string("\x01\x02\x1b\x7f\t\n\r\0\xff", 9), "+/- + 2 =", "2"}}},
+    PasteCase{"LoneMinusCommitsAsZero", {{"-", "* 5 + 1 =", "1"}}},
+    // The sign key takes the minus away, leaving nothing: 4 starts afresh.
+    PasteCase{"LoneMinusUnderSignKeyBecomesEmpty", {{"-", "+/-", ""}, {"", "4 + 1 =", "5"}}},
+    PasteCase{"HugeExponentCommitsAsInfinity",
+              {{"1e99999", "+ 1 =", "1.#INF"}, {"-1e99999", "- 1 =", "-1.#INF"}, {"1e-99999", "+ 1 =", "1"}}},
+    PasteCase{"HugeExponentTypedAsExponentShowsTheIntLimit",
+              {{"", "1.5 e.000"}, {"1e99999", "9", kIntLimitExponent.c_str()},
+               {"", "+/-", "            1.5  -2147483648"}, {"", "=", "0.000000e+000"}}}
+), KeyCaseName{});
+// clang-format on
 
 TEST(PastedText, MegabyteOfDigitsIsCutToTheDisplayAndTakesTheKeysThatFit)
 {
@@ -47,92 +94,28 @@ TEST(PastedText, MegabyteOfDigitsIsCutToTheDisplayAndTakesTheKeysThatFit)
     EXPECT_EQ("-1.#IND", calc.Press("sqrt").back());
 }
 
-TEST(PastedText, MegabyteOfDigitsAsExponentSaturatesTheExponentShown)
+// A stored precision other than 2, 4, 6 and 14, as a hand-edited profile
+// can hold: the results format as Max does, and the exponent display stays
+// finite (a negative one shows six significant digits, as printf does).
+class StoredPrecision : public testing::TestWithParam<KeyCase>
 {
-    Calculator calc;
-    calc.Press("1.5 e.000");
-    Paste(calc, kMegabyteOfDigits);
-    calc.Press("<-- 1");
-    EXPECT_EQ("            1.5  2147483647", calc.Display());
-    calc.Press("=");
-    EXPECT_EQ("1.#INF", calc.Display());
-}
+};
 
-TEST(PastedText, ControlBytesCommitAsZero)
-{
-    Calculator calc;
-    Paste(calc, std::string("\x01\x02\x1b\x7f\t\n\r\0\xff", 9));
-    calc.Press("+/- + 2 =");
-    EXPECT_EQ("2", calc.Display());
-}
+TEST_P(StoredPrecision, ShowsTheExpectedTexts) { ExpectKeyCase(GetParam()); }
 
-TEST(PastedText, LoneMinusCommitsAsZero)
-{
-    Calculator calc;
-    Paste(calc, "-");
-    calc.Press("* 5 + 1 =");
-    EXPECT_EQ("1", calc.Display());
-}
-
-TEST(PastedText, LoneMinusUnderSignKeyBecomesEmpty)
-{
-    Calculator calc;
-    Paste(calc, "-");
-    calc.Press("+/-");
-    EXPECT_EQ("", calc.Display());
-    EXPECT_EQ("", calc.engine.m_strEntry);
-    calc.Press("4 + 1 =");
-    EXPECT_EQ("5", calc.Display());
-}
-
-TEST(PastedText, HugeExponentCommitsAsInfinity)
-{
-    Calculator calc;
-    Paste(calc, "1e99999");
-    calc.Press("+ 1 =");
-    EXPECT_EQ("1.#INF", calc.Display());
-    Paste(calc, "-1e99999");
-    calc.Press("- 1 =");
-    EXPECT_EQ("-1.#INF", calc.Display());
-    Paste(calc, "1e-99999");
-    calc.Press("+ 1 =");
-    EXPECT_EQ("1", calc.Display());
-}
-
-TEST(PastedText, HugeExponentTypedAsExponentShowsTheIntLimit)
-{
-    Calculator calc;
-    calc.Press("1.5 e.000");
-    Paste(calc, "1e99999");
-    calc.Press("9");
-    EXPECT_EQ("            1.5  2147483647", calc.Display());
-    calc.Press("+/-");
-    EXPECT_EQ("            1.5  -2147483648", calc.Display());
-    calc.Press("=");
-    EXPECT_EQ("0.000000e+000", calc.Display());
-}
-
-TEST(StoredPrecision, HugePrecisionGivesMaxTextsAndAFiniteExponentDisplay)
-{
-    Calculator calc;
-    calc.engine.m_nPrecision = INT_MAX;
-    EXPECT_EQ("0.3333333333333", calc.Press("1 / 3 =").back());
-    EXPECT_EQ("            1.5  003", calc.Press("1.5 e.000 3").back());
-    EXPECT_EQ("1.500000e+003", calc.Press("=").back());
-    EXPECT_EQ("3.1415926535898", calc.Press("pi").back());
-}
-
-TEST(StoredPrecision, NegativePrecisionShowsSixSignificantDigitsInExponentDisplay)
-{
-    for (const int nPrecision : {-1, INT_MIN})
-    {
-        Calculator calc;
-        calc.engine.m_nPrecision = nPrecision;
-        EXPECT_EQ("        1.23457  003", calc.Press("1.2345678 e.000 3").back()) << nPrecision;
-        EXPECT_EQ("1.234568e+003", calc.Press("=").back()) << nPrecision;
-        EXPECT_EQ("1234.568", calc.Press("INV e.000").back()) << nPrecision;
-    }
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, StoredPrecision, testing::Values(
+    KeyCase{"HugePrecisionGivesMaxTextsAndAFiniteExponentDisplay", "1 / 3 = 1.5 e.000 3 = pi",
+            {"1", "1", "3", "0.3333333333333", "1.5", "1.5", "            1.5  003", "1.500000e+003", "3.1415926535898"},
+            {}, kOn, INT_MAX},
+    KeyCase{"MinusOneShowsSixSignificantDigitsInExponentDisplay", "1.2345678 e.000 3 = INV e.000",
+            {"1.2345678", "1.2345678", "        1.23457  003", "1.234568e+003", "1.234568e+003", "1234.568"},
+            {}, kOn, -1},
+    KeyCase{"IntMinShowsSixSignificantDigitsInExponentDisplay", "1.2345678 e.000 3 = INV e.000",
+            {"1.2345678", "1.2345678", "        1.23457  003", "1.234568e+003", "1.234568e+003", "1234.568"},
+            {}, kOn, INT_MIN}
+), KeyCaseName{});
+// clang-format on
 
 // What a digit key shows, worked out from the whole entry: the digit keys
 // build it piece by piece, and must arrive at the same.

@@ -3,6 +3,8 @@
 
 #include "FormFixture.h"
 
+#include "../ExpectedFaces.h"
+
 #include "shell/faces/FaceColours.h"
 #include "shell/faces/FaceTable.h"
 #include "shell/faces/FaceText.h"
@@ -26,36 +28,16 @@ using namespace Control;
 
 namespace
 {
-using Faces = std::map<int, int>;
+using namespace ExpectedFaces;
 
-const Faces startingFaces = {
-    {nMS, Icon::nMS},   {nMR, Icon::nMR},       {nSqrt, Icon::nSqrt}, {nSquare, Icon::nSquare},
-    {nSci, Icon::nSci}, {nPower, Icon::nPower}, {nPi, Icon::nPi},     {nDegRad, Icon::nDegrees},
-    {nInv, Icon::nInv}, {nLog, Icon::nLog},     {nLn, Icon::nLn},     {nSin, Icon::nSin},
-    {nCos, Icon::nCos}, {nTan, Icon::nTan},     {nOpen, Icon::nOpen}, {nClose, Icon::nClose}};
-const Faces markedFaces = {
-    {nMS, Icon::nMarkedMS},   {nMR, Icon::nMarkedMR},       {nSqrt, Icon::nMarkedSqrt}, {nSquare, Icon::nMarkedSquare},
-    {nSci, Icon::nMarkedSci}, {nPower, Icon::nMarkedPower}, {nPi, Icon::nMarkedPi},     {nDegRad, Icon::nMarkedDegrees},
-    {nInv, Icon::nMarkedInv}, {nLog, Icon::nMarkedLog},     {nLn, Icon::nMarkedLn},     {nSin, Icon::nMarkedSin},
-    {nCos, Icon::nMarkedCos}, {nTan, Icon::nMarkedTan},     {nOpen, Icon::nMarkedOpen}, {nClose, Icon::nMarkedClose}};
-const Faces inverseFaces = {{nInv, Icon::nInvOn},  {nLog, Icon::nTenToX}, {nLn, Icon::nEToX},
-                            {nSin, Icon::nArcSin}, {nCos, Icon::nArcCos}, {nTan, Icon::nArcTan},
-                            {nSci, Icon::nFixed},  {nPower, Icon::nRoot}, {nSquare, Icon::nInverseSquare}};
-
-using Texts = std::map<int, QString>;
-const Texts templateTexts = {
-    {nSign, "+/-"},  {n0, "0"},      {n1, "1"},       {n2, "2"},          {n3, "3"},      {n4, "4"},
-    {n5, "5"},       {n6, "6"},      {n7, "7"},       {n8, "8"},          {n9, "9"},      {nClear, "Clear"},
-    {nPoint, "."},   {nPlus, "+"},   {nMinus, "-"},   {nTimes, "*"},      {nDivide, "/"}, {nReciprocal, "1/x"},
-    {nSqrt, "SqRt"}, {nEquals, "="}, {nPercent, "%"}, {nBackspace, "<--"}};
-const Texts markedTexts = {{nSign, "+/-F9"},   {n0, "&0"},      {n1, "&1"},
-                           {n2, "&2"},         {n3, "&3"},      {n4, "&4"},
-                           {n5, "&5"},         {n6, "&6"},      {n7, "&7"},
-                           {n8, "&8"},         {n9, "&9"},      {nClear, "&Clear"},
-                           {nPoint, "&."},     {nPlus, "&+"},   {nMinus, "&-"},
-                           {nTimes, "&*"},     {nDivide, "&/"}, {nReciprocal, "1/&x"},
-                           {nSqrt, "S&qRt"},   {nEquals, "&="}, {nPercent, "&percnt"},
-                           {nBackspace, "<--"}};
+// The form's backspace key shows its template text "<--", the marks on or off.
+Texts WithBackspace(Texts texts)
+{
+    texts[nBackspace] = "<--";
+    return texts;
+}
+const Texts kFormTemplateTexts = WithBackspace(kTemplateTexts);
+const Texts kFormMarkedTexts = WithBackspace(kMarkedTexts);
 
 // Every key of `expected` shows that face; the report names the keys that do not.
 QString FaceMismatches(const FormWindow& window, const Faces& expected)
@@ -72,18 +54,11 @@ QString TextMismatches(const FormWindow& window, const Texts& expected)
 {
     QStringList mismatches;
     for (const auto& [nControl, strText] : expected)
-        if (window.Key(nControl)->text() != strText)
+        if (window.Key(nControl)->text() != QString::fromStdString(strText))
             mismatches << QStringLiteral("%1 reads \"%2\", not \"%3\"")
                               .arg(nControl)
-                              .arg(window.Key(nControl)->text(), strText);
+                              .arg(window.Key(nControl)->text(), QString::fromStdString(strText));
     return mismatches.join(QStringLiteral("; "));
-}
-
-Faces With(Faces faces, const Faces& changes)
-{
-    for (const auto& [nControl, nIcon] : changes)
-        faces[nControl] = nIcon;
-    return faces;
 }
 
 // The opaque pixels of an image, and how many of them are mostly red, mostly
@@ -253,8 +228,8 @@ private slots:
 void FormFacesTest::startingFacesAfterInitialUpdate()
 {
     FormWindow window;
-    QCOMPARE(FaceMismatches(window, startingFaces), QString());
-    QCOMPARE(TextMismatches(window, templateTexts), QString());
+    QCOMPARE(FaceMismatches(window, kStartingFaces), QString());
+    QCOMPARE(TextMismatches(window, kFormTemplateTexts), QString());
     QCOMPARE(window.DisplayText(), QStringLiteral("0"));
     QVERIFY(!window.pForm->AcceleratorsShown());
     // Text keys show no icon.
@@ -266,9 +241,9 @@ void FormFacesTest::inverseKeySwitchesNineFaces()
 {
     FormWindow window;
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, With(startingFaces, inverseFaces)), QString());
+    QCOMPARE(FaceMismatches(window, With(kStartingFaces, kInverseFaces)), QString());
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+    QCOMPARE(FaceMismatches(window, kStartingFaces), QString());
 }
 
 void FormFacesTest::angleKeyNamesTheMode()
@@ -288,13 +263,13 @@ void FormFacesTest::showAcceleratorKeysOnAndOff()
 
     window.pForm->OnShowAcceleratorKeys();
     QVERIFY(window.pForm->AcceleratorsShown());
-    QCOMPARE(FaceMismatches(window, markedFaces), QString());
-    QCOMPARE(TextMismatches(window, markedTexts), QString());
+    QCOMPARE(FaceMismatches(window, kMarkedFaces), QString());
+    QCOMPARE(TextMismatches(window, kFormMarkedTexts), QString());
 
     window.pForm->OnShowAcceleratorKeys();
     QVERIFY(!window.pForm->AcceleratorsShown());
-    QCOMPARE(FaceMismatches(window, startingFaces), QString());
-    QCOMPARE(TextMismatches(window, templateTexts), QString());
+    QCOMPARE(FaceMismatches(window, kStartingFaces), QString());
+    QCOMPARE(TextMismatches(window, kFormTemplateTexts), QString());
 
     QCOMPARE(window.DisplayText(), QStringLiteral("42"));
     QCOMPARE(window.statusLine.GetPaneText0(), strStatus);
@@ -305,19 +280,10 @@ void FormFacesTest::inverseWhileMarksShownDropsTheirMarks()
     FormWindow window;
     window.pForm->OnShowAcceleratorKeys();
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, With(markedFaces, inverseFaces)), QString());
+    QCOMPARE(FaceMismatches(window, With(kMarkedFaces, kInverseFaces)), QString());
     window.Click(nInv);
-    QCOMPARE(FaceMismatches(window, With(markedFaces, {{nInv, Icon::nInv},
-                                                       {nLog, Icon::nLog},
-                                                       {nLn, Icon::nLn},
-                                                       {nSin, Icon::nSin},
-                                                       {nCos, Icon::nCos},
-                                                       {nTan, Icon::nTan},
-                                                       {nSci, Icon::nSci},
-                                                       {nPower, Icon::nPower},
-                                                       {nSquare, Icon::nSquare}})),
-             QString());
-    QCOMPARE(TextMismatches(window, markedTexts), QString());
+    QCOMPARE(FaceMismatches(window, With(kMarkedFaces, Only(kStartingFaces, kInverseFaces))), QString());
+    QCOMPARE(TextMismatches(window, kFormMarkedTexts), QString());
 }
 
 void FormFacesTest::marksInRadiansShowDegrees()
@@ -325,7 +291,7 @@ void FormFacesTest::marksInRadiansShowDegrees()
     FormWindow window;
     window.Click({nDegRad, nInv});
     window.pForm->OnShowAcceleratorKeys();
-    QCOMPARE(FaceMismatches(window, markedFaces), QString());
+    QCOMPARE(FaceMismatches(window, kMarkedFaces), QString());
     // The engine stays in radians and INV mode whatever the faces say.
     QCOMPARE(window.engine.m_nAngleMode, 0);
     QCOMPARE(window.engine.m_bInverse, 1);
@@ -341,8 +307,8 @@ void FormFacesTest::newDocumentRestoresStartingFacesOnly()
     window.pForm->OnShowAcceleratorKeys();
 
     window.pForm->OnInitialUpdate(); // as after Ctrl+N
-    QCOMPARE(FaceMismatches(window, startingFaces), QString());
-    QCOMPARE(TextMismatches(window, markedTexts), QString());
+    QCOMPARE(FaceMismatches(window, kStartingFaces), QString());
+    QCOMPARE(TextMismatches(window, kFormMarkedTexts), QString());
     QVERIFY(window.pForm->AcceleratorsShown());
     QCOMPARE(window.DisplayText(), QStringLiteral("0"));
     QCOMPARE(window.engine.m_bInverse, 1);
@@ -350,8 +316,8 @@ void FormFacesTest::newDocumentRestoresStartingFacesOnly()
 
     window.pForm->OnShowAcceleratorKeys();
     QVERIFY(!window.pForm->AcceleratorsShown());
-    QCOMPARE(TextMismatches(window, templateTexts), QString());
-    QCOMPARE(FaceMismatches(window, startingFaces), QString());
+    QCOMPARE(TextMismatches(window, kFormTemplateTexts), QString());
+    QCOMPARE(FaceMismatches(window, kStartingFaces), QString());
 }
 
 // The square-root key keeps the text "SqRt" (its mnemonic) and draws only its
@@ -595,7 +561,7 @@ void FormFacesTest::facesAreAsLargeOnEveryKey()
     {
         std::set<int> heights;
         QStringList sizes;
-        for (const auto& [nControl, nStartingIcon] : startingFaces)
+        for (const auto& [nControl, nStartingIcon] : kStartingFaces)
         {
             const QSize size = window.Key(nControl)->iconSize();
             const int nHeight = inkHeight(FaceIcon(nIcon).pixmap(size).toImage());

@@ -53,6 +53,25 @@ std::unique_ptr<QSettings> StoredProfile()
 // Stores the profile the INI text describes. In the registry each value
 // goes under its section's key as a user or the program would put it there:
 // a number as a DWORD (a QWORD beyond its range), anything else as a string.
+// A profile that cannot be read: the program starts with the defaults, and
+// the Settings commands change the settings for the run.
+void StartsWithDefaultsAndCommandsStillWork(CSettingsProfile& profile)
+{
+    CCalculatorApp app(profile);
+    QVERIFY(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
+    QCOMPARE(engine.m_nPrecision, 14);
+    QCOMPARE(engine.m_bPrecedence, 1);
+    QCOMPARE(frame.m_bTopmost, 0);
+
+    frame.OnCommand(ID_RESOLUTION_4);
+    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
+    QCOMPARE(engine.m_nPrecision, 4);
+    QCOMPARE(engine.m_bPrecedence, 0);
+    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 4"));
+}
+
 void StoreSettings(const QByteArray& contents)
 {
     if (!ProfileIsAFile())
@@ -361,19 +380,7 @@ void StartupTest::damagedSettingsGiveDefaults()
     }
 
     CSettingsProfile profile;
-    CCalculatorApp app(profile);
-    QVERIFY(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
-    QCOMPARE(engine.m_nPrecision, 14);
-    QCOMPARE(engine.m_bPrecedence, 1);
-    QCOMPARE(frame.m_bTopmost, 0);
-
-    frame.OnCommand(ID_RESOLUTION_4);
-    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
-    QCOMPARE(engine.m_nPrecision, 4);
-    QCOMPARE(engine.m_bPrecedence, 0);
-    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 4"));
+    StartsWithDefaultsAndCommandsStillWork(profile);
 }
 
 // Writes that cannot reach the disk neither stop nor stall the commands.
@@ -435,19 +442,7 @@ void StartupTest::settingsFileThatIsNotARegularFile()
 #endif
 
     CSettingsProfile profile;
-    CCalculatorApp app(profile);
-    QVERIFY(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    const CCalculatorEngine& engine = *app.Document()->m_pEngine;
-    QCOMPARE(engine.m_nPrecision, 14);
-    QCOMPARE(engine.m_bPrecedence, 1);
-    QCOMPARE(frame.m_bTopmost, 0);
-
-    frame.OnCommand(ID_RESOLUTION_4);
-    frame.OnCommand(ID_USE_ORDER_OF_PRECEDENCE);
-    QCOMPARE(engine.m_nPrecision, 4);
-    QCOMPARE(engine.m_bPrecedence, 0);
-    QCOMPARE(frame.GetPaneText0(), QStringLiteral("Precision = 4"));
+    StartsWithDefaultsAndCommandsStillWork(profile);
     QVERIFY(!profile.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 1));
     QVERIFY(!QFileInfo(SettingsFile()).isFile());
     if (kind != QLatin1String("fifo"))
