@@ -11,17 +11,14 @@
 #if defined(Q_OS_WIN)
 #include <windows.h>
 
+#include <cwchar>
 #include <vector>
 #endif
 
 namespace
 {
 // The program's translations are compiled in, one per language.
-const QString& OwnCatalogFolder()
-{
-    static const QString strFolder = QStringLiteral(":/i18n");
-    return strFolder;
-}
+QString OwnCatalogFolder() { return QStringLiteral(":/i18n"); }
 
 // Qt's own come with Qt on Linux (Debian: qt6-translations-l10n); the static
 // Windows program carries them.
@@ -57,7 +54,7 @@ QStringList UserInterfaceLanguages()
         {
             // "en-US\0de-DE\0\0"
             QStringList languages;
-            for (const wchar_t* pszName = names.data(); *pszName != L'\0'; pszName += wcslen(pszName) + 1)
+            for (const wchar_t* pszName = names.data(); *pszName != L'\0'; pszName += std::wcslen(pszName) + 1)
                 languages << QString::fromWCharArray(pszName);
             return languages;
         }
