@@ -126,6 +126,7 @@ echo "== Ctrl+P without a printer says there is none"
 activate_program
 xdotool key --clearmodifiers ctrl+p
 "${wine[@]}" "$probe" window 'Quibbo Scientific' >/dev/null || fail "Ctrl+P showed no message box"
+"${wine[@]}" "$probe" clear-clipboard || fail "the clipboard cannot be emptied"
 xdotool key --clearmodifiers ctrl+c
 deadline=$((SECONDS + 30))
 until "${wine[@]}" "$probe" clipboard 2>/dev/null | tr -d '\r' | grep -q -F 'No printer is installed.'; do
