@@ -168,6 +168,14 @@ Clavier&#xa0;: %2</translation>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

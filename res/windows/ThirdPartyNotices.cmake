@@ -86,7 +86,7 @@ if(QT_SOURCE_DIR)
     add_section(TITLE "Qt ${qt_version} (in quibbo-scientific.exe)"
         FACTS
             "Licence: GNU Lesser General Public License version 3 (LGPL-3.0-only), Qt being also offered under the GNU GPL version 2 or 3"
-            "Linked: Qt Core, Qt GUI, Qt Widgets, Qt Print Support, the Windows platform plugin and the Windows Vista style, with the code from elsewhere that follows"
+            "Linked: Qt Core, Qt GUI, Qt Widgets, Qt Print Support, the Windows platform plugin, the Windows Vista style and the GIF, ICO and JPEG image plugins, with the code from elsewhere that follows"
             "Copyright (C) The Qt Company Ltd. and other contributors"
             "Source: ${qt_source}"
             "Homepage: https://www.qt.io/"

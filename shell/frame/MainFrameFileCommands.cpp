@@ -15,7 +15,9 @@
 namespace
 {
 // On Windows the file dialogs are the system's own, as every Windows program
-// shows them; elsewhere Qt's own, the same on every desktop.
+// shows them; elsewhere Qt's own, the same on every desktop. Qt names only
+// its own dialog, so the program names both (the system's would be
+// nameless).
 void UseTheDialogsOfThePlatform(QFileDialog& dlg)
 {
 #if defined(Q_OS_WIN)
@@ -56,6 +58,7 @@ void CMainFrame::OnFileOpen()
     UseTheDialogsOfThePlatform(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setWindowTitle(tr("Open"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     const QString strPathName = dlg.selectedFiles().constFirst();
@@ -82,6 +85,7 @@ void CMainFrame::SaveAs()
     UseTheDialogsOfThePlatform(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setWindowTitle(tr("Save As"));
     dlg.selectFile(m_doc.GetTitle().isEmpty() ? tr("Untitled") : m_doc.GetTitle());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;

@@ -181,10 +181,12 @@ void DocumentCommandsTest::openReadsNothingAndNamesTheCaption()
     const CCalculatorEngine before = *m_pApp->Document()->m_pEngine;
 
     CModalDriver driver;
-    driver.Then(ChooseFile(strPath));
+    QString strCaption;
+    driver.Then(ChooseFile(strPath, &strCaption));
     Press(Qt::Key_O);
 
     QVERIFY(driver.Done());
+    QCOMPARE(strCaption, QStringLiteral("Open"));
     QCOMPARE(m_pFrame->windowTitle(), QStringLiteral("numbers.txt - Quibbo Scientific"));
     QCOMPARE(QString::fromStdString(m_pFrame->Form().GetDisplayText()), QStringLiteral("0"));
     QCOMPARE(FileContents(strPath), QByteArray("1 + 2 =\n"));
@@ -208,9 +210,11 @@ void DocumentCommandsTest::saveAsksOnceThenWritesTheSameEmptyFile()
     const QString strPath = m_pDir->filePath(QStringLiteral("sum.calc"));
     {
         CModalDriver driver;
-        driver.Then(ChooseFile(strPath));
+        QString strCaption;
+        driver.Then(ChooseFile(strPath, &strCaption));
         Press(Qt::Key_S);
         QVERIFY(driver.Done());
+        QCOMPARE(strCaption, QStringLiteral("Save As"));
     }
     QCOMPARE(FileContents(strPath), QByteArray());
     QCOMPARE(m_pFrame->windowTitle(), QStringLiteral("sum.calc - Quibbo Scientific"));

@@ -17,6 +17,8 @@
 //       waits up to a minute for no such window to be left
 //   quibbo_windows_probe clipboard
 //       the clipboard's text
+//   quibbo_windows_probe clear-clipboard
+//       empties the clipboard, so that nothing of an earlier copy is read
 
 #include <shlobj.h>
 #include <windows.h>
@@ -208,6 +210,14 @@ int Clipboard()
     CloseClipboard();
     return nStatus;
 }
+int ClearClipboard()
+{
+    if (!OpenClipboard(nullptr))
+        return 2;
+    const bool bEmptied = EmptyClipboard();
+    CloseClipboard();
+    return bEmptied ? 0 : 2;
+}
 } // namespace
 
 int wmain(int argc, wchar_t* argv[])
@@ -225,7 +235,9 @@ int wmain(int argc, wchar_t* argv[])
         return Dialog(false);
     if (strCommand == L"clipboard" && argc == 2)
         return Clipboard();
+    if (strCommand == L"clear-clipboard" && argc == 2)
+        return ClearClipboard();
     std::fprintf(stderr, "usage: quibbo_windows_probe shortcut LNK | entries NAME | window TITLE | dialog | "
-                         "no-dialog | clipboard\n");
+                         "no-dialog | clipboard | clear-clipboard\n");
     return 2;
 }

@@ -85,7 +85,7 @@ start_program "$program" program
 echo "== Ctrl+O opens the system's Open dialog; cancelled, it changes nothing"
 activate_program
 xdotool key --clearmodifiers ctrl+o
-echo "dialog: \"$(system_dialog Ctrl+O)\""
+[ "$(system_dialog Ctrl+O)" = Open ] || fail "the Open dialog is not titled Open"
 xdotool key --clearmodifiers Escape
 no_system_dialog
 wait_for_title "$title"
@@ -93,7 +93,7 @@ wait_for_title "$title"
 echo "== Ctrl+S opens the system's Save As dialog, and saves under the name typed there"
 activate_program
 xdotool key --clearmodifiers ctrl+s
-echo "dialog: \"$(system_dialog Ctrl+S)\""
+[ "$(system_dialog Ctrl+S)" = "Save As" ] || fail "the Save As dialog is not titled Save As"
 type_file_name "$folder_windows\\saved.txt"
 no_system_dialog
 wait_for_title "saved.txt - Quibbo Scientific"
@@ -126,6 +126,7 @@ echo "== Ctrl+P without a printer says there is none"
 activate_program
 xdotool key --clearmodifiers ctrl+p
 "${wine[@]}" "$probe" window 'Quibbo Scientific' >/dev/null || fail "Ctrl+P showed no message box"
+"${wine[@]}" "$probe" clear-clipboard || fail "the clipboard cannot be emptied"
 xdotool key --clearmodifiers ctrl+c
 deadline=$((SECONDS + 30))
 until "${wine[@]}" "$probe" clipboard 2>/dev/null | tr -d '\r' | grep -q -F 'No printer is installed.'; do

@@ -69,7 +69,7 @@ sleep_until_menu() {
 }
 
 display_text() {
-    "${wine[@]}" "$probe" clipboard >/dev/null 2>&1 || true
+    "${wine[@]}" "$probe" clear-clipboard || fail "the clipboard cannot be emptied"
     display_menu a
     display_menu c
     "${wine[@]}" "$probe" clipboard | tr -d '\r'
