@@ -168,6 +168,14 @@ Tastiera: %2</translation>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

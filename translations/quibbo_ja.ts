@@ -168,6 +168,14 @@ Keyboard: %2</source>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

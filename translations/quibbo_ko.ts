@@ -168,6 +168,14 @@ Keyboard: %2</source>
         <source>Ready</source>
         <translation>준비</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

@@ -168,6 +168,14 @@ Klawiatura: %2</translation>
         <source>Ready</source>
         <translation>Gotowy</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

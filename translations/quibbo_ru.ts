@@ -168,6 +168,14 @@ Keyboard: %2</source>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>

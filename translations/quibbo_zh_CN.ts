@@ -168,6 +168,14 @@ Keyboard: %2</source>
         <source>Ready</source>
         <translation>就绪</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
 </context>
 <context>
     <name>CSpokenText</name>
