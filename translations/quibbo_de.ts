@@ -615,15 +615,15 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Set display resolution to 2</source>
-        <translation>2 Nachkommastellen anzeigen</translation>
+        <translation>2 Nachkommastellen</translation>
     </message>
     <message>
         <source>Set display resolution to 4</source>
-        <translation>4 Nachkommastellen anzeigen</translation>
+        <translation>4 Nachkommastellen</translation>
     </message>
     <message>
         <source>Set display resolution to 6</source>
-        <translation>6 Nachkommastellen anzeigen</translation>
+        <translation>6 Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;Max (up to 14)</source>
@@ -643,7 +643,7 @@ Tastatur: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Fenster immer im Vordergrund</translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

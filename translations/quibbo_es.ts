@@ -631,7 +631,7 @@ Teclado: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Muestra hasta 14 decimales</translation>
+        <translation>Hasta 14 decimales</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -651,7 +651,7 @@ Teclado: %2</translation>
     </message>
     <message>
         <source>Sets operation order of precedence on</source>
-        <translation>Calcula * y / antes que + y -</translation>
+        <translation>* y / antes que + y -</translation>
     </message>
     <message>
         <source>&amp;About Quibbo Scientific</source>

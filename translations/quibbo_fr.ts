@@ -631,7 +631,7 @@ Clavier&#xa0;: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Afficher jusqu’à 14 décimales</translation>
+        <translation>Jusqu’à 14 décimales</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>

@@ -643,7 +643,7 @@ Tastiera: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Finestra sempre in primo piano</translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

@@ -615,15 +615,15 @@ Klawiatura: %2</translation>
     </message>
     <message>
         <source>Set display resolution to 2</source>
-        <translation>Pokaż 2 miejsca dziesiętne</translation>
+        <translation>2 miejsca dziesiętne</translation>
     </message>
     <message>
         <source>Set display resolution to 4</source>
-        <translation>Pokaż 4 miejsca dziesiętne</translation>
+        <translation>4 miejsca dziesiętne</translation>
     </message>
     <message>
         <source>Set display resolution to 6</source>
-        <translation>Pokaż 6 miejsc dziesiętnych</translation>
+        <translation>6 miejsc dziesiętnych</translation>
     </message>
     <message>
         <source>&amp;Max (up to 14)</source>
@@ -643,7 +643,7 @@ Klawiatura: %2</translation>
     </message>
     <message>
         <source>Set to topmost window</source>
-        <translation>Okno zawsze na wierzchu</translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>&amp;Use Order of Precedence</source>

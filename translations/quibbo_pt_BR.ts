@@ -631,7 +631,7 @@ Teclado: %2</translation>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>Mostra até 14 casas decimais</translation>
+        <translation>Até 14 casas decimais</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>

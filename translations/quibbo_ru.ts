@@ -631,7 +631,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>max precision up to 14 decimal places</source>
-        <translation>До 14 десятичных знаков</translation>
+        <translation>Максимум 14 знаков</translation>
     </message>
     <message>
         <source>&amp;Resolution</source>
@@ -651,7 +651,7 @@ Keyboard: %2</source>
     </message>
     <message>
         <source>Sets operation order of precedence on</source>
-        <translation>Считать * и / раньше + и -</translation>
+        <translation>* и / раньше + и -</translation>
     </message>
     <message>
         <source>&amp;About Quibbo Scientific</source>
