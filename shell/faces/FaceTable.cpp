@@ -36,7 +36,9 @@ enum class Ink
     Blue,    // pi
 };
 
-// A face's contents in the painter's markup (shell/faces/FacePainter.h).
+// A face's contents in the painter's markup (shell/faces/FacePainter.h);
+// nullptr for a face that shows its key's own text, which the key table
+// holds (KeyText).
 struct FaceInfo
 {
     int nIcon;
@@ -46,12 +48,12 @@ struct FaceInfo
 
 // clang-format off
 const FaceInfo s_faces[] = {
-    {Icon::nMS,             Ink::DarkRed, u"MS"},
-    {Icon::nMR,             Ink::DarkRed, u"MR"},
+    {Icon::nMS,             Ink::DarkRed, nullptr},
+    {Icon::nMR,             Ink::DarkRed, nullptr},
     {Icon::nMarkedMS,       Ink::DarkRed, u"M&S"},
     {Icon::nMarkedMR,       Ink::DarkRed, u"M&R"},
     {Icon::nSqrt,           Ink::Text,    u"√{x}"},
-    {Icon::nMarkedSqrt,     Ink::Text,    u"S&qRt"},
+    {Icon::nMarkedSqrt,     Ink::Text,    nullptr},
     {Icon::nSquare,         Ink::Text,    u"x^{2}"},
     {Icon::nSci,            Ink::Text,    u"e^{.000}"},
     {Icon::nPower,          Ink::Text,    u"y^{x}"},
@@ -75,10 +77,10 @@ const FaceInfo s_faces[] = {
     {Icon::nClose,          Ink::Text,    u")"},
     {Icon::nRoot,           Ink::Red,     u"^{x}√{y}"},
     {Icon::nInverseSquare,  Ink::Red,     u"√{x}"},
-    {Icon::nHelpReciprocal, Ink::Text,    u"1/x"},
-    {Icon::nHelpClear,      Ink::Text,    u"Clear"},
-    {Icon::nHelpPercent,    Ink::Text,    u"%"},
-    {Icon::nHelpEquals,     Ink::Text,    u"="},
+    {Icon::nHelpReciprocal, Ink::Text,    nullptr},
+    {Icon::nHelpClear,      Ink::Text,    nullptr},
+    {Icon::nHelpPercent,    Ink::Text,    nullptr},
+    {Icon::nHelpEquals,     Ink::Text,    nullptr},
     {Icon::nMarkedPi,       Ink::Text,    u"p&i"},
     {Icon::nMarkedLog,      Ink::Text,    u"lo&g"},
     {Icon::nMarkedLn,       Ink::Text,    u"&ln"},
@@ -104,10 +106,23 @@ const FaceInfo* FindFace(int nIcon)
     return it == std::end(s_faces) ? nullptr : &*it;
 }
 
-// Draws a face in its colour, all of it: letters and marks.
-void PaintFace(QPainter& painter, const QRect& rect, const FaceInfo& face, const QColor& ink)
+// The text of the key that shows the face: its marked text on its marked
+// face, its text on its plain face or on its face in Help Info.
+QString KeyText(int nIcon)
 {
-    PaintFaceMarkup(painter, rect, face.pszMarkup, ink);
+    for (const KeyInfo& key : KeyTable())
+    {
+        if (nIcon == key.nMarkedIcon && key.pszMarkedText)
+            return QString::fromLatin1(key.pszMarkedText);
+        if (nIcon == key.plain.nIcon || nIcon == key.nHelpIcon)
+            return QString::fromLatin1(key.pszText);
+    }
+    return QString();
+}
+
+QString Markup(const FaceInfo& face)
+{
+    return face.pszMarkup ? QString::fromUtf16(face.pszMarkup) : KeyText(face.nIcon);
 }
 
 // The button's shades are measured once for each palette and style.
@@ -175,11 +190,11 @@ template <class Draw> QPixmap CachedPixmap(const QString& strKey, const QSize& s
 class CFaceEngine final : public QIconEngine
 {
 public:
-    explicit CFaceEngine(const FaceInfo& face) : m_face(face) {}
+    explicit CFaceEngine(const FaceInfo& face) : m_face(face), m_strMarkup(Markup(face)) {}
 
     void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        PaintFace(*pPainter, rect, m_face, InkColour(m_face.ink, mode));
+        PaintFaceMarkup(*pPainter, rect, m_strMarkup, InkColour(m_face.ink, mode));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
@@ -192,8 +207,9 @@ public:
                                    .arg(size.width())
                                    .arg(size.height())
                                    .arg(ink.rgba(), 8, 16, QLatin1Char('0'));
-        return CachedPixmap(strKey, size,
-                            [&](QPainter& painter, const QRect& rect) { PaintFace(painter, rect, m_face, ink); });
+        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) {
+            PaintFaceMarkup(painter, rect, m_strMarkup, ink);
+        });
     }
 
     QIconEngine* clone() const override { return new CFaceEngine(m_face); }
@@ -201,6 +217,7 @@ public:
 
 private:
     const FaceInfo& m_face;
+    const QString m_strMarkup;
 };
 
 // The sizes a window system asks for; without them it would ask for every
@@ -306,5 +323,5 @@ QIcon FaceIcon(int nIcon)
 QString FaceMarkup(int nIcon)
 {
     const FaceInfo* pFace = FindFace(nIcon);
-    return pFace ? QString::fromUtf16(pFace->pszMarkup) : QString();
+    return pFace ? Markup(*pFace) : QString();
 }

@@ -4,11 +4,11 @@
 // every control lies inside the dialog.
 
 #include "shell/dialogs/DialogLayout.h"
+#include "keypad/KeyTable.h"
 #include "shell/Translations.h"
 #include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/DialogUnits.h"
 #include "shell/dialogs/HelpInfoDlg.h"
-#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/FormFont.h"
 
 #include <QApplication>
