@@ -27,7 +27,7 @@ CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
 {
     CreateStatusBar();
     CreateMenus();
-    CreateDocumentKeys();
+    CreateCommandKeys();
     m_pForm = new CCalculatorForm(Engine(), *this, this);
     m_pForm->installEventFilter(this);
     setCentralWidget(m_pForm);
