@@ -17,16 +17,14 @@ void CMainFrame::StoreSetting(StoredSetting setting)
     switch (setting)
     {
     case StoredSetting::Precision:
-        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"),
-                                          Engine().m_nPrecision);
+        WriteSetting(m_pApp->Profile(), setting, Engine().m_nPrecision);
         m_pForm->update();
         break;
     case StoredSetting::Precedence:
-        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"),
-                                          Engine().m_bPrecedence);
+        WriteSetting(m_pApp->Profile(), setting, Engine().m_bPrecedence);
         break;
     case StoredSetting::Topmost:
-        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), m_bTopmost);
+        WriteSetting(m_pApp->Profile(), setting, m_bTopmost);
         break;
     case StoredSetting::None:
         break;
