@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 
 #if defined(QUIBBO_ICON_FROM_SVG)
 // The resources live in the static shell library, whose registration the
@@ -38,7 +39,8 @@ enum class Ink
 
 // A face's contents in the painter's markup (shell/faces/FacePainter.h);
 // nullptr for a face that shows its key's own text, which the key table
-// holds (KeyText).
+// holds (KeyText). A text key's face in Help Info is its text in the text
+// colour, without a row here.
 struct FaceInfo
 {
     int nIcon;
@@ -77,10 +79,6 @@ const FaceInfo s_faces[] = {
     {Icon::nClose,          Ink::Text,    u")"},
     {Icon::nRoot,           Ink::Red,     u"^{x}√{y}"},
     {Icon::nInverseSquare,  Ink::Red,     u"√{x}"},
-    {Icon::nHelpReciprocal, Ink::Text,    nullptr},
-    {Icon::nHelpClear,      Ink::Text,    nullptr},
-    {Icon::nHelpPercent,    Ink::Text,    nullptr},
-    {Icon::nHelpEquals,     Ink::Text,    nullptr},
     {Icon::nMarkedPi,       Ink::Text,    u"p&i"},
     {Icon::nMarkedLog,      Ink::Text,    u"lo&g"},
     {Icon::nMarkedLn,       Ink::Text,    u"&ln"},
@@ -99,11 +97,17 @@ const FaceInfo s_faces[] = {
 
 constexpr int nApplicationIcon = 128;
 
-const FaceInfo* FindFace(int nIcon)
+std::optional<FaceInfo> FindFace(int nIcon)
 {
     const auto* const it = std::find_if(std::begin(s_faces), std::end(s_faces),
                                         [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
-    return it == std::end(s_faces) ? nullptr : &*it;
+    if (it != std::end(s_faces))
+        return *it;
+    const auto keys = KeyTable();
+    if (nIcon != 0
+        && std::any_of(keys.begin(), keys.end(), [nIcon](const KeyInfo& key) { return key.nHelpIcon == nIcon; }))
+        return FaceInfo{nIcon, Ink::Text, nullptr};
+    return std::nullopt;
 }
 
 // The text of the key that shows the face: its marked text on its marked
@@ -216,7 +220,7 @@ public:
     QString key() const override { return QStringLiteral("quibbo-face"); }
 
 private:
-    const FaceInfo& m_face;
+    const FaceInfo m_face;
     const QString m_strMarkup;
 };
 
@@ -315,13 +319,13 @@ QIcon FaceIcon(int nIcon)
 #else
         return QIcon(new CApplicationIconEngine);
 #endif
-    if (const FaceInfo* pFace = FindFace(nIcon))
-        return QIcon(new CFaceEngine(*pFace));
+    if (const std::optional<FaceInfo> face = FindFace(nIcon))
+        return QIcon(new CFaceEngine(*face));
     return QIcon();
 }
 
 QString FaceMarkup(int nIcon)
 {
-    const FaceInfo* pFace = FindFace(nIcon);
-    return pFace ? Markup(*pFace) : QString();
+    const std::optional<FaceInfo> face = FindFace(nIcon);
+    return face ? Markup(*face) : QString();
 }
