@@ -6,8 +6,10 @@ class CCalculatorView;
 
 // Every control of the keypad form, described once, in template order (which
 // is also the tab order). The desktop form, its accelerators, faces, tooltips
-// and accessible names, Help Info, quibbo-keys and the tests all read this
-// table; adding a key is one row of keypad/KeyTable.cpp and its handler.
+// and accessible names, what a screen reader is told, Help Info, quibbo-keys
+// and the tests all read this table; adding a key is one row of
+// keypad/KeyTable.cpp and its handler, with its translations and the pages
+// and tests that spell the keypad out (docs/adding-a-key.md lists them).
 
 // The control numbers of the keypad form. Every layer and test names a
 // control by these.
