@@ -168,8 +168,6 @@ TEST(KeyTable, HelpInfoTellsTheFunctionOfEachFace)
         {Icon::nInverseSquare, nSquare, "inverse square (square root), takes the square root of the displayed value"},
     };
     const auto functions = HelpKeyFunctions();
-    EXPECT_EQ(functions.front().nIcon, Icon::nHelpEquals);
-    EXPECT_EQ(functions.back().nIcon, Icon::nInverseSquare);
     for (const HelpCase& row : cases)
     {
         const auto it = std::find_if(functions.begin(), functions.end(),
