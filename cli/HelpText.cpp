@@ -103,3 +103,10 @@ void PrintHelp(std::FILE* pFile)
 }
 
 void PrintVersion(std::FILE* pFile) { std::fputs("quibbo-keys " QUIBBO_VERSION "\n", pFile); }
+
+void PrintKeyNumbers(std::FILE* pFile)
+{
+    for (const KeyInfo& key : KeyTable())
+        if (key.pfnHandler != nullptr)
+            std::fprintf(pFile, "%d\t%s\n", key.nControl, key.pszToken);
+}

@@ -104,6 +104,8 @@ bool ParseOptions(int argc, const char* const* argv, KeysOptions& options, std::
             options.bHelp = true;
         else if (name == "--version")
             options.bVersion = true;
+        else if (name == "--key-numbers")
+            options.bKeyNumbers = true;
         else
         {
             strError = "unknown option " + Shown(arg);

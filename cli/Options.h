@@ -12,6 +12,9 @@ struct KeysOptions
     bool bTrace = false;
     bool bHelp = false;
     bool bVersion = false;
+    // --key-numbers, which --help leaves out: each key's control number and
+    // token, for tools that encode keys by their numbers (the fuzzer's seeds).
+    bool bKeyNumbers = false;
     // The KEY arguments, in order; empty means read the keys from stdin.
     std::vector<std::string> keyArgs;
 };

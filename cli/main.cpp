@@ -17,12 +17,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quibbo-keys: %s\nTry quibbo-keys --help for more.\n", strError.c_str());
         return nExitUsage;
     }
-    if (options.bHelp || options.bVersion)
+    if (options.bHelp || options.bVersion || options.bKeyNumbers)
     {
         if (options.bHelp)
             PrintHelp(stdout);
-        else
+        else if (options.bVersion)
             PrintVersion(stdout);
+        else
+            PrintKeyNumbers(stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
         {
             std::fprintf(stderr, "quibbo-keys: cannot write to standard output\n");

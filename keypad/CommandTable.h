@@ -1,14 +1,17 @@
 #pragma once
 
+#include "keypad/FrameCommands.h"
+
 #include <span>
 #include <string_view>
 
 class CCalculatorSession;
 
 // Every command of the menus and of the desktop frame's keys, described once,
-// in menu order. The desktop menu bar, its prompts and check marks,
-// quibbo-keys and the fuzzer all read this table; adding a command is one row
-// of keypad/CommandTable.cpp and its handler (docs/adding-a-command.md).
+// in menu order. The desktop menu bar, its prompts, check marks and keys, the
+// frame's dispatch, quibbo-keys and the fuzzer all read this table; adding a
+// command is one row of keypad/CommandTable.cpp and its handler
+// (docs/adding-a-command.md).
 
 // The command numbers. A menu item and its key send the same number. They
 // keep the ID_ names that the menus, the frame and the tests call them by.
@@ -59,6 +62,7 @@ enum class StoredSetting
     None,
     Precedence,
     Precision,
+    Topmost,
 };
 
 struct CommandInfo
@@ -69,18 +73,29 @@ struct CommandInfo
     const char* pszMenuText = "";
     // Status pane 0 while the item is highlighted.
     const char* pszPrompt = "";
-    // Whether the item carries a check mark, and when it shows it; an item
-    // without a rule shows the frame's own state (Make Topmost Window).
-    bool bCheckable = false;
+    // When the item shows a check mark, asked each time its menu opens: a
+    // rule on the session, or on the desktop frame. An item with neither
+    // carries no check mark.
     bool (*pfnChecked)(const CCalculatorSession& session) = nullptr;
-    // The command's work on the session: the view's handler. nullptr: the
-    // command is the desktop frame's alone (a dialog, a file, the window).
+    bool (IFrameCommands::*pfnFrameChecked)() const = nullptr;
+    // The command's work on the session: the view's handler, in both front
+    // ends.
     void (*pfnHandler)(CCalculatorSession& session) = nullptr;
+    // What the desktop frame does instead, for a command that needs a window
+    // (a dialog, a file, the window itself).
+    void (IFrameCommands::*pfnFrameHandler)() = nullptr;
+    // The setting the command changes, which the desktop program then stores.
     StoredSetting setting = StoredSetting::None;
+    // Keys that give the command in the desktop window, ";"-separated, in
+    // portable key-sequence text ("Ctrl+N", "F1"); they are shown on no menu
+    // item.
+    const char* pszKeys = "";
     // quibbo-keys: the token that gives the command (none: "") and what
     // --help says of it.
     const char* pszToken = "";
     const char* pszDescription = "";
+
+    bool Checkable() const { return pfnChecked != nullptr || pfnFrameChecked != nullptr; }
 };
 
 std::span<const CommandInfo> CommandTable();

@@ -6,8 +6,10 @@ class CCalculatorView;
 
 // Every control of the keypad form, described once, in template order (which
 // is also the tab order). The desktop form, its accelerators, faces, tooltips
-// and accessible names, Help Info, quibbo-keys and the tests all read this
-// table; adding a key is one row of keypad/KeyTable.cpp and its handler.
+// and accessible names, what a screen reader is told, Help Info, quibbo-keys
+// and the tests all read this table; adding a key is one row of
+// keypad/KeyTable.cpp and its handler, with its translations and the pages
+// and tests that spell the keypad out (docs/adding-a-key.md lists them).
 
 // The control numbers of the keypad form. Every layer and test names a
 // control by these.
@@ -57,7 +59,20 @@ enum class FaceKind
     Icon, // the key shows only its icon; its text still counts as a mnemonic
 };
 
-// One face of a key and what the key is called and does while it shows it.
+// What a screen reader is told of the display after the key. A mode the key
+// switched and a new status message are told after every key.
+enum class KeySpeech
+{
+    Result,        // the value the key worked out, when it put one on display
+    NewResultOnly, // that value, unless it is the one shown before: the key
+                   // shows the value again when it has nothing to work out
+    Echoed,        // nothing: the key types the number, which the screen
+                   // reader echoes itself
+    Stored,        // the value on display, as stored in memory
+};
+
+// One face of a key and what the key is called and does while it shows it,
+// and where Help Info shows it.
 struct KeyFace
 {
     // The icon (Icon::nFirst to Icon::nLast); 0 for a text key.
@@ -67,6 +82,11 @@ struct KeyFace
     // What the key does, for tooltips, accessible descriptions and Help Info;
     // nullptr: the plain face's.
     const char* pszDescription = nullptr;
+    // The face's place among the key functions Help Info steps through,
+    // counting from 1; 0: Help Info does not show it.
+    int nHelpPlace = 0;
+    // Help Info's words for the face, where they are not the description.
+    const char* pszHelpText = nullptr;
 };
 
 struct KeyInfo
@@ -90,6 +110,10 @@ struct KeyInfo
     KeyFace inverse{};
     // The face in radians, for the key that switches the angle unit (icon 0: none).
     KeyFace radians{};
+    // The face Help Info shows for the plain face of a text key (0: none).
+    int nHelpIcon = 0;
+    // What a screen reader hears of the display after the key.
+    KeySpeech speech = KeySpeech::Result;
     // Typed characters that press the key, whatever keys produce them.
     const char* pszCharacters = "";
     // Keys that press it, ";"-separated, in portable key-sequence text
@@ -112,6 +136,18 @@ const KeyInfo* FindKey(int nControl);
 // included). Its description is filled in from the plain face when it has
 // none of its own. A text key, or nIcon 0, gives the plain face.
 KeyFace FaceShowing(const KeyInfo& key, int nIcon);
+
+// One of the key functions that Help Info steps through: a face, the key
+// that shows it, and what the key does while it shows that face.
+struct HelpKeyFunction
+{
+    int nIcon = 0;
+    int nControl = 0;
+    const char* pszText = nullptr;
+};
+
+// Help Info's key functions, in the places the key table gives the faces.
+std::span<const HelpKeyFunction> HelpKeyFunctions();
 
 // The form itself, in dialog units.
 inline constexpr int nFormWidth = 162;

@@ -2,6 +2,7 @@
 
 #include "engine/CalculatorEngine.h"
 #include "keypad/CalculatorSession.h"
+#include "keypad/CommandTable.h"
 #include "shell/Profile.h"
 
 #include <QFile>
@@ -13,10 +14,8 @@ CCalculatorDoc::CCalculatorDoc(IProfile& profile) : m_pEngine(std::make_unique<C
     // read before Precision, each with the engine's own value as the default.
     const StoredSettings defaults = StoredSettings::Defaults();
     StoredSettings settings{};
-    settings.bPrecedence =
-        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"), defaults.bPrecedence);
-    settings.nPrecision =
-        profile.GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"), defaults.nPrecision);
+    settings.bPrecedence = ReadSetting(profile, StoredSetting::Precedence, defaults.bPrecedence);
+    settings.nPrecision = ReadSetting(profile, StoredSetting::Precision, defaults.nPrecision);
     CCalculatorSession::ApplySettings(*m_pEngine, settings);
 }
 

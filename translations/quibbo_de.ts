@@ -98,14 +98,6 @@
         <translation>Kurzanleitung</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>Grad, die Winkeleinheit ist auf Grad eingestellt</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>Bogenmaß, die Winkeleinheit ist auf Bogenmaß eingestellt</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Nächste Tastenfunktion</translation>
     </message>
@@ -204,20 +196,8 @@ Tastatur: %2</translation>
         <translation>Zwei Klammern offen</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Umkehrmodus ein</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Umkehrmodus aus</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Bogenmaß</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Grad</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Tastatur: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>Grad, die Winkeleinheit ist auf Grad eingestellt</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>Bogenmaß, die Winkeleinheit ist auf Bogenmaß eingestellt</translation>
     </message>
 </context>
 <context>

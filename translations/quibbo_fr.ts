@@ -98,14 +98,6 @@
         <translation>Mode d’emploi</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>degrés, l’unité d’angle est le degré</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>radians, l’unité d’angle est le radian</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Fonction de touche suivante</translation>
     </message>
@@ -204,20 +196,8 @@ Clavier&#xa0;: %2</translation>
         <translation>Deux parenthèses ouvertes</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Mode inverse activé</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Mode inverse désactivé</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Radians</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Degrés</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Clavier&#xa0;: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Radians</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>degrés, l’unité d’angle est le degré</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>radians, l’unité d’angle est le radian</translation>
     </message>
 </context>
 <context>

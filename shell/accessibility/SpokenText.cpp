@@ -1,5 +1,7 @@
 #include "shell/accessibility/SpokenText.h"
 
+#include "keypad/KeyTable.h"
+
 #include <QStringList>
 
 // The engine's texts for the values that are no number.
@@ -33,8 +35,18 @@ QString CSpokenText::Status(const QString& strStatus)
     return words.join(u' ');
 }
 
-QString CSpokenText::InverseMode(bool bOn) { return bOn ? tr("Inverse mode on") : tr("Inverse mode off"); }
+// A mode switched on, and the angle unit, are said as the key that switches
+// it is then called; INV off is no name of a face.
+QString CSpokenText::InverseMode(bool bOn)
+{
+    return bOn ? QCoreApplication::translate("KeyTable", FindKey(Control::nInv)->inverse.pszName)
+               : tr("Inverse mode off");
+}
 
-QString CSpokenText::AngleUnit(bool bRadians) { return bRadians ? tr("Radians") : tr("Degrees"); }
+QString CSpokenText::AngleUnit(bool bRadians)
+{
+    const KeyInfo& key = *FindKey(Control::nDegRad);
+    return QCoreApplication::translate("KeyTable", bRadians ? key.radians.pszName : key.plain.pszName);
+}
 
 QString CSpokenText::Stored(const QString& strDisplay) { return tr("%1 stored in memory").arg(Display(strDisplay)); }

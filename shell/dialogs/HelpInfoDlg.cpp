@@ -1,10 +1,11 @@
 #include "shell/dialogs/HelpInfoDlg.h"
 
+#include "keypad/KeyTable.h"
 #include "shell/accessibility/Announcer.h"
 #include "shell/dialogs/DialogTemplate.h"
-#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/faces/FaceTable.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,6 +59,12 @@ constexpr DialogControl helpInfoControls[] = {
      QT_TRANSLATE_NOOP("CHelpInfoDlg", "Additional help info is at "), true},
 };
 
+// The key table's words, in the user's language.
+QString KeyFunctionText(const HelpKeyFunction& keyFunction)
+{
+    return QCoreApplication::translate("KeyTable", keyFunction.pszText);
+}
+
 constexpr DialogTemplate helpInfoTemplate = {"CHelpInfoDlg", QT_TRANSLATE_NOOP("CHelpInfoDlg", "Help Info"), 234, 268,
                                              helpInfoControls};
 } // namespace
@@ -103,11 +110,12 @@ void CHelpInfoDlg::MakeRoomForKeyTexts()
     const QFontMetrics metrics(m_editKeyText->font());
     int nNeeded = 0;
     for (const HelpKeyFunction& keyFunction : HelpKeyFunctions())
-        nNeeded =
-            std::max(nNeeded, metrics
-                                  .boundingRect(QRect(0, 0, box.width(), 100000),
-                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, keyFunction.Text())
-                                  .height());
+    {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 KeyFunctionText(keyFunction));
+        nNeeded = std::max(nNeeded, needed.height());
+    }
     const int nExtra = nNeeded - box.height();
     if (nExtra <= 0)
         return;
@@ -128,7 +136,7 @@ void CHelpInfoDlg::MakeRoomForKeyTexts()
 void CHelpInfoDlg::OnInitDialog()
 {
     m_editKeyText->setPlainText(m_strKeyText);
-    SetKeyFace(164);
+    SetKeyFace(Icon::nHelpEquals);
 }
 
 void CHelpInfoDlg::OnKeyFaceButton()
@@ -138,7 +146,7 @@ void CHelpInfoDlg::OnKeyFaceButton()
     if (m_nKeyIndex >= static_cast<int>(keyFunctions.size()))
         m_nKeyIndex = 0;
     const HelpKeyFunction& keyFunction = keyFunctions[static_cast<std::size_t>(m_nKeyIndex)];
-    m_strKeyText = keyFunction.Text();
+    m_strKeyText = KeyFunctionText(keyFunction);
     SetKeyFace(keyFunction.nIcon);
     m_editKeyText->setPlainText(m_strKeyText);
     // The text changes beside the button that keeps the focus: it is read out

@@ -1,11 +1,13 @@
 #include "shell/dialogs/ModalDialog.h"
 
+#include "keypad/CommandTable.h"
 #include "shell/ProgramInfo.h"
 #include "shell/dialogs/DialogLayout.h"
 #include "shell/dialogs/DialogTemplate.h"
 #include "shell/dialogs/DialogUnits.h"
 #include "shell/faces/FaceTable.h"
 #include "shell/form/FormFont.h"
+#include "shell/form/KeySequences.h"
 #include "shell/frame/MainFrame.h"
 
 #include <QAbstractButton>
@@ -41,12 +43,13 @@ CModalDialog::CModalDialog(const DialogTemplate& dialogTemplate, QWidget* pParen
     setFont(FormFont());
     CreateControls(dialogTemplate);
 
-    // F1 reaches the main window from inside the dialog, as it does from the
-    // main window itself.
-    auto* pHelp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    // Help Info's key (F1) reaches the main window from inside the dialog, as
+    // it does from the main window itself.
+    auto* pHelp = new QShortcut(this);
+    pHelp->setKeys(KeySequences(FindCommand(ID_HELP_INFO)->pszKeys));
     connect(pHelp, &QShortcut::activated, this, [this] {
         if (auto* pFrame = qobject_cast<CMainFrame*>(parentWidget()))
-            pFrame->OnHelpInfo();
+            pFrame->OnCommand(ID_HELP_INFO);
     });
 }
 

@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 
 #if defined(QUIBBO_ICON_FROM_SVG)
 // The resources live in the static shell library, whose registration the
@@ -36,7 +37,10 @@ enum class Ink
     Blue,    // pi
 };
 
-// A face's contents in the painter's markup (shell/faces/FacePainter.h).
+// A face's contents in the painter's markup (shell/faces/FacePainter.h);
+// nullptr for a face that shows its key's own text, which the key table
+// holds (KeyText). A text key's face in Help Info is its text in the text
+// colour, without a row here.
 struct FaceInfo
 {
     int nIcon;
@@ -46,12 +50,12 @@ struct FaceInfo
 
 // clang-format off
 const FaceInfo s_faces[] = {
-    {Icon::nMS,             Ink::DarkRed, u"MS"},
-    {Icon::nMR,             Ink::DarkRed, u"MR"},
+    {Icon::nMS,             Ink::DarkRed, nullptr},
+    {Icon::nMR,             Ink::DarkRed, nullptr},
     {Icon::nMarkedMS,       Ink::DarkRed, u"M&S"},
     {Icon::nMarkedMR,       Ink::DarkRed, u"M&R"},
     {Icon::nSqrt,           Ink::Text,    u"√{x}"},
-    {Icon::nMarkedSqrt,     Ink::Text,    u"S&qRt"},
+    {Icon::nMarkedSqrt,     Ink::Text,    nullptr},
     {Icon::nSquare,         Ink::Text,    u"x^{2}"},
     {Icon::nSci,            Ink::Text,    u"e^{.000}"},
     {Icon::nPower,          Ink::Text,    u"y^{x}"},
@@ -75,10 +79,6 @@ const FaceInfo s_faces[] = {
     {Icon::nClose,          Ink::Text,    u")"},
     {Icon::nRoot,           Ink::Red,     u"^{x}√{y}"},
     {Icon::nInverseSquare,  Ink::Red,     u"√{x}"},
-    {Icon::nHelpReciprocal, Ink::Text,    u"1/x"},
-    {Icon::nHelpClear,      Ink::Text,    u"Clear"},
-    {Icon::nHelpPercent,    Ink::Text,    u"%"},
-    {Icon::nHelpEquals,     Ink::Text,    u"="},
     {Icon::nMarkedPi,       Ink::Text,    u"p&i"},
     {Icon::nMarkedLog,      Ink::Text,    u"lo&g"},
     {Icon::nMarkedLn,       Ink::Text,    u"&ln"},
@@ -97,17 +97,36 @@ const FaceInfo s_faces[] = {
 
 constexpr int nApplicationIcon = 128;
 
-const FaceInfo* FindFace(int nIcon)
+std::optional<FaceInfo> FindFace(int nIcon)
 {
     const auto* const it = std::find_if(std::begin(s_faces), std::end(s_faces),
                                         [nIcon](const FaceInfo& face) { return face.nIcon == nIcon; });
-    return it == std::end(s_faces) ? nullptr : &*it;
+    if (it != std::end(s_faces))
+        return *it;
+    const auto keys = KeyTable();
+    if (nIcon != 0
+        && std::any_of(keys.begin(), keys.end(), [nIcon](const KeyInfo& key) { return key.nHelpIcon == nIcon; }))
+        return FaceInfo{nIcon, Ink::Text, nullptr};
+    return std::nullopt;
 }
 
-// Draws a face in its colour, all of it: letters and marks.
-void PaintFace(QPainter& painter, const QRect& rect, const FaceInfo& face, const QColor& ink)
+// The text of the key that shows the face: its marked text on its marked
+// face, its text on its plain face or on its face in Help Info.
+QString KeyText(int nIcon)
 {
-    PaintFaceMarkup(painter, rect, face.pszMarkup, ink);
+    for (const KeyInfo& key : KeyTable())
+    {
+        if (nIcon == key.nMarkedIcon && key.pszMarkedText)
+            return QString::fromLatin1(key.pszMarkedText);
+        if (nIcon == key.plain.nIcon || nIcon == key.nHelpIcon)
+            return QString::fromLatin1(key.pszText);
+    }
+    return QString();
+}
+
+QString Markup(const FaceInfo& face)
+{
+    return face.pszMarkup ? QString::fromUtf16(face.pszMarkup) : KeyText(face.nIcon);
 }
 
 // The button's shades are measured once for each palette and style.
@@ -175,11 +194,11 @@ template <class Draw> QPixmap CachedPixmap(const QString& strKey, const QSize& s
 class CFaceEngine final : public QIconEngine
 {
 public:
-    explicit CFaceEngine(const FaceInfo& face) : m_face(face) {}
+    explicit CFaceEngine(const FaceInfo& face) : m_face(face), m_strMarkup(Markup(face)) {}
 
     void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        PaintFace(*pPainter, rect, m_face, InkColour(m_face.ink, mode));
+        PaintFaceMarkup(*pPainter, rect, m_strMarkup, InkColour(m_face.ink, mode));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
@@ -192,15 +211,17 @@ public:
                                    .arg(size.width())
                                    .arg(size.height())
                                    .arg(ink.rgba(), 8, 16, QLatin1Char('0'));
-        return CachedPixmap(strKey, size,
-                            [&](QPainter& painter, const QRect& rect) { PaintFace(painter, rect, m_face, ink); });
+        return CachedPixmap(strKey, size, [&](QPainter& painter, const QRect& rect) {
+            PaintFaceMarkup(painter, rect, m_strMarkup, ink);
+        });
     }
 
     QIconEngine* clone() const override { return new CFaceEngine(m_face); }
     QString key() const override { return QStringLiteral("quibbo-face"); }
 
 private:
-    const FaceInfo& m_face;
+    const FaceInfo m_face;
+    const QString m_strMarkup;
 };
 
 // The sizes a window system asks for; without them it would ask for every
@@ -298,13 +319,13 @@ QIcon FaceIcon(int nIcon)
 #else
         return QIcon(new CApplicationIconEngine);
 #endif
-    if (const FaceInfo* pFace = FindFace(nIcon))
-        return QIcon(new CFaceEngine(*pFace));
+    if (const std::optional<FaceInfo> face = FindFace(nIcon))
+        return QIcon(new CFaceEngine(*face));
     return QIcon();
 }
 
 QString FaceMarkup(int nIcon)
 {
-    const FaceInfo* pFace = FindFace(nIcon);
-    return pFace ? QString::fromUtf16(pFace->pszMarkup) : QString();
+    const std::optional<FaceInfo> face = FindFace(nIcon);
+    return face ? Markup(*face) : QString();
 }

@@ -1,39 +1,26 @@
 #include "shell/form/AcceleratorTable.h"
 
 #include "keypad/KeyTable.h"
+#include "shell/form/KeySequences.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 
 namespace
 {
-// The framework's edit and pane commands, which nothing in this program
-// handles.
-struct FrameworkCommand
-{
-    const char* pszKeys;
-    int nCommand;
+// The framework's edit and pane keys: copy, cut, paste, undo, next and
+// previous pane. Nothing in this program answers them, and the display does
+// not see them either (its own copy and paste are in its right-click menu).
+const char* const s_swallowedKeys[] = {
+    "Ctrl+C;Ctrl+Ins", "Ctrl+X;Shift+Del", "Ctrl+V;Shift+Ins", "Ctrl+Z;Alt+Backspace", "F6", "Shift+F6",
 };
 
-const FrameworkCommand s_commands[] = {
-    {"Ctrl+C;Ctrl+Ins", 57634},      // copy
-    {"Ctrl+X;Shift+Del", 57635},     // cut
-    {"Ctrl+V;Shift+Ins", 57637},     // paste
-    {"Ctrl+Z;Alt+Backspace", 57643}, // undo
-    {"F6", 57680},                   // next pane
-    {"Shift+F6", 57681},             // previous pane
-};
-
-int Combined(const QString& strKeys)
+// Each sequence's key as QKeyCombination::toCombined() gives it.
+QList<int> Combinations(const char* pszKeys)
 {
-    const QKeySequence sequence(strKeys, QKeySequence::PortableText);
-    return sequence.isEmpty() ? 0 : sequence[0].toCombined();
-}
-
-template <class Value> void AddKeys(QHash<int, Value>& table, const char* pszKeys, Value value)
-{
-    for (const QString& strKeys : QString::fromLatin1(pszKeys).split(u';', Qt::SkipEmptyParts))
-        table.insert(Combined(strKeys), value);
+    QList<int> combinations;
+    for (const QKeySequence& sequence : KeySequences(pszKeys))
+        combinations << (sequence.isEmpty() ? 0 : sequence[0].toCombined());
+    return combinations;
 }
 
 constexpr Qt::KeyboardModifiers relevantModifiers =
@@ -46,12 +33,14 @@ CAcceleratorTable::CAcceleratorTable()
     {
         if (!key.pfnHandler)
             continue;
-        AddKeys(m_keys, key.pszKeys, &key);
+        for (const int combination : Combinations(key.pszKeys))
+            m_keys.insert(combination, &key);
         for (const QChar c : QString::fromLatin1(key.pszCharacters))
             m_characters.insert(c, &key);
     }
-    for (const FrameworkCommand& command : s_commands)
-        AddKeys(m_commands, command.pszKeys, command.nCommand);
+    for (const char* pszKeys : s_swallowedKeys)
+        for (const int combination : Combinations(pszKeys))
+            m_swallowedKeys.insert(combination);
 }
 
 // A named key counts with exactly its modifiers; a character counts whatever
@@ -63,7 +52,7 @@ CAcceleratorTable::Translation CAcceleratorTable::Translate(const QKeyEvent& eve
     const int combination = QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())).toCombined();
     if (const KeyInfo* pKey = m_keys.value(combination))
         return {Kind::Key, pKey};
-    if (m_commands.contains(combination))
+    if (m_swallowedKeys.contains(combination))
         return {Kind::NoCommand, nullptr};
     const QString strText = event.text();
     if (strText.size() == 1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))

@@ -2,15 +2,16 @@
 
 #include <QChar>
 #include <QHash>
+#include <QSet>
 
 class QKeyEvent;
 struct KeyInfo;
 
 // Accelerator table 128: which key of the keypad a keystroke presses, from
-// the key table's typed characters and keys, and the framework commands that
-// do nothing here (copy, cut, paste, undo, next pane). Ctrl+N, Ctrl+O, Ctrl+S
-// and Ctrl+P pass through: they are the frame's document keys, shortcuts of
-// actions that no menu shows (CMainFrame::CreateDocumentKeys).
+// the key table's typed characters and keys, and the framework's keys that
+// do nothing here (copy, cut, paste, undo, next pane). The command table's
+// keys (Ctrl+N, F1, ...) pass through: they are the frame's shortcuts
+// (CMainFrame::CreateCommandKeys).
 class CAcceleratorTable
 {
 public:
@@ -20,7 +21,7 @@ public:
     {
         None,      // not an accelerator
         Key,       // presses Key()
-        NoCommand, // a framework command without effect: swallowed
+        NoCommand, // a framework key without effect: swallowed
     };
 
     struct Translation
@@ -35,5 +36,5 @@ private:
     // Keyed by QKeyCombination::toCombined().
     QHash<int, const KeyInfo*> m_keys;
     QHash<QChar, const KeyInfo*> m_characters;
-    QHash<int, int> m_commands;
+    QSet<int> m_swallowedKeys;
 };

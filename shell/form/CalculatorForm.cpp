@@ -100,7 +100,7 @@ void CCalculatorForm::FitFrameToForm()
 
 // A key or command runs as usual; with a screen reader listening, what it
 // changed is gathered on the way and told at the end.
-template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action action)
+template <class Action> void CCalculatorForm::RunSpoken(KeySpeech speech, Action action)
 {
     if (!Announcer::Listening())
     {
@@ -108,7 +108,7 @@ template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action act
         return;
     }
     m_change = Change{
-        nControl, false, m_pDisplay->text(), m_statusLine.GetPaneText0(), m_engine.m_bInverse, m_engine.m_nAngleMode};
+        speech, false, m_pDisplay->text(), m_statusLine.GetPaneText0(), m_engine.m_bInverse, m_engine.m_nAngleMode};
     action();
     const QString strSpoken = Spoken(*m_change);
     m_change.reset();
@@ -117,59 +117,23 @@ template <class Action> void CCalculatorForm::RunSpoken(int nControl, Action act
 
 void CCalculatorForm::RunCommand(const CommandInfo& command)
 {
-    RunSpoken(0, [this, &command] { command.pfnHandler(m_session); });
+    RunSpoken(KeySpeech::Result, [this, &command] { command.pfnHandler(m_session); });
 }
 
 void CCalculatorForm::Press(const KeyInfo& key)
 {
-    RunSpoken(key.nControl, [this, &key] { m_session.Press(key); });
+    RunSpoken(key.speech, [this, &key] { m_session.Press(key); });
 }
-
-namespace
-{
-// The keys that type the number: the screen reader echoes them itself.
-bool TypesTheNumber(int nControl)
-{
-    using namespace Control;
-    switch (nControl)
-    {
-    case n0:
-    case n1:
-    case n2:
-    case n3:
-    case n4:
-    case n5:
-    case n6:
-    case n7:
-    case n8:
-    case n9:
-    case nPoint:
-    case nSign:
-    case nBackspace:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The keys that show the value on display again when they have nothing to
-// work out: only a new value is news.
-bool ShowsNewValuesOnly(int nControl)
-{
-    using namespace Control;
-    return nControl == nPlus || nControl == nMinus || nControl == nTimes || nControl == nDivide || nControl == nOpen;
-}
-} // namespace
 
 // One sentence for the key: the value it computed (or stored), the mode it
 // switched, the new status message.
 QString CCalculatorForm::Spoken(const Change& change) const
 {
     QString strValue;
-    if (change.nControl == Control::nMS)
+    if (change.speech == KeySpeech::Stored)
         strValue = CSpokenText::Stored(m_pDisplay->text());
     else if (change.bDisplayComputed
-             && !(ShowsNewValuesOnly(change.nControl) && m_pDisplay->text() == change.strDisplay))
+             && !(change.speech == KeySpeech::NewResultOnly && m_pDisplay->text() == change.strDisplay))
         strValue = CSpokenText::Display(m_pDisplay->text());
     QStringList parts;
     if ((m_engine.m_bInverse == 1) != (change.bInverse == 1))
@@ -198,7 +162,7 @@ CKeyButton* CCalculatorForm::Key(int nControl) const
 void CCalculatorForm::ShowDisplayText(const std::string& strText)
 {
     m_pDisplay->SetText(QString::fromStdString(strText));
-    if (m_change && !TypesTheNumber(m_change->nControl))
+    if (m_change && m_change->speech != KeySpeech::Echoed)
         m_change->bDisplayComputed = true;
 }
 

@@ -17,6 +17,7 @@ class CFormDisplay;
 class CKeyButton;
 class IStatusLine;
 struct KeyInfo;
+enum class KeySpeech;
 
 // The keypad form: the display and every key of the key table, laid out in
 // dialog units. It is the view's window: it implements IWindowSystem for the
@@ -70,8 +71,8 @@ private:
     // What a key or command changed that a listener should hear of.
     struct Change
     {
-        // The key pressed; 0 for a menu command.
-        int nControl;
+        // What the key pressed tells of the display (a menu command: its result).
+        KeySpeech speech;
         // The program put a text it worked out into the display.
         bool bDisplayComputed;
         QString strDisplay;
@@ -83,7 +84,7 @@ private:
     void Press(const KeyInfo& key);
     // Runs a key's handler or a command, then tells the screen reader, if
     // one listens, what it computed or switched.
-    template <class Action> void RunSpoken(int nControl, Action action);
+    template <class Action> void RunSpoken(KeySpeech speech, Action action);
     QString Spoken(const Change& change) const;
     void FitFrameToForm();
 

@@ -2,6 +2,7 @@
 
 #include "keypad/KeyTable.h"
 #include "shell/faces/FaceTable.h"
+#include "shell/form/KeySequences.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,8 +22,8 @@ QString KeyboardText(const KeyInfo& key)
     QStringList keys;
     for (const QChar c : QString::fromLatin1(key.pszCharacters))
         keys << QString(c);
-    for (const QString& strKey : QString::fromLatin1(key.pszKeys).split(u';', Qt::SkipEmptyParts))
-        keys << QKeySequence(strKey, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+    for (const QKeySequence& sequence : KeySequences(key.pszKeys))
+        keys << sequence.toString(QKeySequence::NativeText);
     QString strText = keys.value(0);
     for (qsizetype n = 1; n < keys.size(); ++n)
         strText = CKeyButton::tr("%1 or %2", "keys that press a key").arg(strText, keys[n]);

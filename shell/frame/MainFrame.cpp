@@ -1,5 +1,6 @@
 #include "shell/frame/MainFrame.h"
 
+#include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
 #include "shell/Profile.h"
@@ -21,13 +22,11 @@
 #endif
 
 CMainFrame::CMainFrame(CCalculatorApp& app, CCalculatorDoc& doc)
-    : m_bTopmost(app.Profile().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), 0)),
-      m_pApp(&app),
-      m_doc(doc)
+    : m_bTopmost(ReadSetting(app.Profile(), StoredSetting::Topmost, 0)), m_pApp(&app), m_doc(doc)
 {
     CreateStatusBar();
     CreateMenus();
-    CreateDocumentKeys();
+    CreateCommandKeys();
     m_pForm = new CCalculatorForm(Engine(), *this, this);
     m_pForm->installEventFilter(this);
     setCentralWidget(m_pForm);

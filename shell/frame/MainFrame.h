@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keypad/FrameCommands.h"
 #include "shell/frame/StatusLine.h"
 
 #include <QMainWindow>
@@ -20,9 +21,10 @@ enum class StoredSetting;
 
 // The program's one top-level window: a fixed shape that can be minimised but
 // neither resized nor maximised, the keypad form, the status bar whose first
-// pane is the status line, and the menu bar. Menu commands and the document
-// keys arrive here (OnCommand).
-class CMainFrame : public QMainWindow, public IStatusLine
+// pane is the status line, and the menu bar. Menu commands and the command
+// keys arrive here (OnCommand); the command table names the frame's own
+// handlers (IFrameCommands).
+class CMainFrame : public QMainWindow, public IStatusLine, public IFrameCommands
 {
     Q_OBJECT
 
@@ -42,28 +44,26 @@ public:
     QString GetPaneText(int nPane) const;
 
     // Routes a menu or keyboard command to its handler: the frame's own, or
-    // the command table's on the form's session, after which the frame stores
-    // the setting it changed.
+    // the command table's on the form's session; then the frame stores the
+    // setting it changed.
     void OnCommand(int nCommand);
     // The check mark a menu item shows, computed afresh each time its menu
     // opens.
     bool IsCommandChecked(int nCommand) const;
-    // The action that sends a command (menu items and the document keys).
+    // The action that sends a command (menu items and the command keys).
     QAction* CommandAction(int nCommand) const;
 
-    // Settings menu.
-    void OnMakeTopmostWindow();
+    // IFrameCommands: the commands that need the window.
+    void OnFileNew() override;
+    void OnFileOpen() override;
+    void OnFileSave() override;
+    void OnFilePrint() override;
+    void OnAppExit() override;
+    void OnMakeTopmostWindow() override;
+    bool IsTopmost() const override { return m_bTopmost == 1; }
     // Help Info, from the menu and F1 (here and in the dialogs).
-    void OnHelpInfo();
-    // File, Exit and Help, About.
-    void OnAppExit();
-    void OnAppAbout();
-
-    // The document keys Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFileSave();
-    void OnFilePrint();
+    void OnHelpInfo() override;
+    void OnAppAbout() override;
 
     // 1 = kept above other windows; any other value = not.
     int m_bTopmost;
@@ -82,7 +82,7 @@ private:
     // Writes a setting the session changed to the profile.
     void StoreSetting(StoredSetting setting);
     void OnMenuHovered(QAction* pAction);
-    void CreateDocumentKeys();
+    void CreateCommandKeys();
     void RemoveSizingFrame();
     void ApplyTopmost();
     void UpdateMenu(QMenu* pMenu) const;

@@ -3,29 +3,12 @@
 #include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/form/CalculatorForm.h"
+#include "shell/form/KeySequences.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <utility>
-
-namespace
-{
-// The commands that are the frame's own: a dialog, a file, the window. The
-// others run on the form's session (the command table's handler).
-const std::pair<int, void (CMainFrame::*)()> s_frameCommands[] = {
-    {ID_FILE_NEW, &CMainFrame::OnFileNew},
-    {ID_FILE_OPEN, &CMainFrame::OnFileOpen},
-    {ID_FILE_SAVE, &CMainFrame::OnFileSave},
-    {ID_FILE_PRINT, &CMainFrame::OnFilePrint},
-    {ID_MAKE_TOPMOST_WINDOW, &CMainFrame::OnMakeTopmostWindow},
-    {ID_HELP_INFO, &CMainFrame::OnHelpInfo},
-    {ID_APP_EXIT, &CMainFrame::OnAppExit},
-    {ID_APP_ABOUT, &CMainFrame::OnAppAbout},
-};
-} // namespace
 
 void CMainFrame::CreateMenus()
 {
@@ -56,27 +39,26 @@ void CMainFrame::AddMenuItems(QMenu* pMenu, Menu menu)
             continue;
         QAction* pAction = pMenu->addAction(QCoreApplication::translate("Menu", command.pszMenuText));
         pAction->setData(command.nCommand);
-        pAction->setCheckable(command.bCheckable);
+        pAction->setCheckable(command.Checkable());
         const int nCommand = command.nCommand;
         connect(pAction, &QAction::triggered, this, [this, nCommand] { OnCommand(nCommand); });
         m_commands[nCommand] = pAction;
     }
 }
-// The keys that reach the framework's document commands and Help Info. They
-// have no menu items, and F1 has none of its own.
-void CMainFrame::CreateDocumentKeys()
+// The keys of the command table's rows, each command's on an action of its
+// own: the document commands have no menu items, and Help Info's item does
+// not show F1.
+void CMainFrame::CreateCommandKeys()
 {
-    const std::pair<int, QKeySequence> keys[] = {
-        {ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},  {ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {ID_FILE_SAVE, QKeySequence(Qt::CTRL | Qt::Key_S)}, {ID_FILE_PRINT, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {ID_HELP_INFO, QKeySequence(Qt::Key_F1)},
-    };
-    for (const auto& [nCommand, sequence] : keys)
+    for (const CommandInfo& command : CommandTable())
     {
+        const QList<QKeySequence> sequences = KeySequences(command.pszKeys);
+        if (sequences.isEmpty())
+            continue;
         auto* pAction = new QAction(this);
-        pAction->setShortcut(sequence);
-        const int nKeyCommand = nCommand;
-        connect(pAction, &QAction::triggered, this, [this, nKeyCommand] { OnCommand(nKeyCommand); });
+        pAction->setShortcuts(sequences);
+        const int nCommand = command.nCommand;
+        connect(pAction, &QAction::triggered, this, [this, nCommand] { OnCommand(nCommand); });
         addAction(pAction);
         m_commands.try_emplace(nCommand, pAction);
     }
@@ -107,30 +89,28 @@ QAction* CMainFrame::CommandAction(int nCommand) const
     return it == m_commands.end() ? nullptr : it->second;
 }
 
+// A command that needs the window runs the frame's handler; the others run
+// on the form's session, as in every front end.
 void CMainFrame::OnCommand(int nCommand)
 {
-    for (const auto& [nFrameCommand, pfnHandler] : s_frameCommands)
-    {
-        if (nFrameCommand == nCommand)
-        {
-            (this->*pfnHandler)();
-            return;
-        }
-    }
     const CommandInfo* pCommand = FindCommand(nCommand);
-    if (pCommand && pCommand->pfnHandler)
-    {
+    if (!pCommand)
+        return;
+    if (pCommand->pfnFrameHandler)
+        (this->*pCommand->pfnFrameHandler)();
+    else if (pCommand->pfnHandler)
         m_pForm->RunCommand(*pCommand);
-        StoreSetting(pCommand->setting);
-    }
+    StoreSetting(pCommand->setting);
 }
 
 bool CMainFrame::IsCommandChecked(int nCommand) const
 {
-    if (nCommand == ID_MAKE_TOPMOST_WINDOW)
-        return m_bTopmost == 1;
     const CommandInfo* pCommand = FindCommand(nCommand);
-    return pCommand && pCommand->pfnChecked && pCommand->pfnChecked(m_pForm->Session());
+    if (!pCommand)
+        return false;
+    if (pCommand->pfnFrameChecked)
+        return (this->*pCommand->pfnFrameChecked)();
+    return pCommand->pfnChecked && pCommand->pfnChecked(m_pForm->Session());
 }
 
 void CMainFrame::OnAppExit() { close(); }

@@ -7,22 +7,24 @@
 #include "shell/dialogs/HelpInfoDlg.h"
 #include "shell/form/CalculatorForm.h"
 
-// The Settings commands are the view's (keypad/CommandTable.cpp); the frame
-// stores the new value in the profile. The setting changes in memory first: a
-// profile that cannot be written leaves it changed for this run.
+// The Settings commands change a setting (the view's handlers in
+// keypad/CommandTable.cpp, or the frame's own); the frame then stores the new
+// value in the profile. The setting changes in memory first: a profile that
+// cannot be written leaves it changed for this run.
 
 void CMainFrame::StoreSetting(StoredSetting setting)
 {
     switch (setting)
     {
     case StoredSetting::Precision:
-        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precision"),
-                                          Engine().m_nPrecision);
+        WriteSetting(m_pApp->Profile(), setting, Engine().m_nPrecision);
         m_pForm->update();
         break;
     case StoredSetting::Precedence:
-        m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Precedence"),
-                                          Engine().m_bPrecedence);
+        WriteSetting(m_pApp->Profile(), setting, Engine().m_bPrecedence);
+        break;
+    case StoredSetting::Topmost:
+        WriteSetting(m_pApp->Profile(), setting, m_bTopmost);
         break;
     case StoredSetting::None:
         break;
@@ -33,7 +35,6 @@ void CMainFrame::OnMakeTopmostWindow()
 {
     m_bTopmost = m_bTopmost == 1 ? 0 : 1;
     ApplyTopmost();
-    m_pApp->Profile().WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("Topmost"), m_bTopmost);
 }
 
 void CMainFrame::OnHelpInfo()

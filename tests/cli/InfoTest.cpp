@@ -48,6 +48,22 @@ TEST(Version, PrintsNameAndVersion)
     EXPECT_EQ(run.strOut, "quibbo-keys " QUIBBO_VERSION "\n");
 }
 
+// The list that the fuzzer's seeds are written from: every key that can be
+// pressed, by its control number and token, in the table's order. --help
+// leaves the option out; it is for tools.
+TEST(KeyNumbers, OneLinePerKeyWithItsControlNumber)
+{
+    const KeysRun run = RunKeys({"--key-numbers"});
+    ASSERT_EQ(run.nExitCode, 0);
+    EXPECT_EQ(run.strErr, "");
+    const std::string& list = run.strOut;
+    EXPECT_EQ(list.rfind("1019\t=\n1018\tC\n1001\t1\n", 0), 0u);
+    EXPECT_NE(list.find("\n1022\tMS\n"), std::string::npos);
+    EXPECT_NE(list.find("\n1043\tdeg/rad\n"), std::string::npos);
+    EXPECT_EQ(list.find("1026"), std::string::npos) << "the display is no key";
+    EXPECT_EQ(RunKeys({"--help"}).strOut.find("--key-numbers"), std::string::npos);
+}
+
 // The desktop program's stored settings neither change what quibbo-keys
 // computes nor are touched by it.
 TEST(Profile, NeitherReadNorWritten)

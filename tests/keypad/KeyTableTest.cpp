@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -91,6 +93,88 @@ TEST(KeyTable, EveryFaceHasASpokenName)
             EXPECT_TRUE(IsWordsInSentenceCase(face.pszName)) << face.pszName;
             EXPECT_STRNE(face.pszName, key.plain.pszName) << "a mode face changes what the key is called";
         }
+    }
+}
+
+// Every face a key can show in its window (not the accelerator marks) has
+// its own place in Help Info, the places counting 1, 2, 3, ... without a
+// gap; a text key shows an icon of its own there. A new key's row without
+// them fails here.
+TEST(KeyTable, HelpInfoShowsEveryFaceOnceInItsPlace)
+{
+    std::vector<int> places;
+    for (const KeyInfo& key : KeyTable())
+    {
+        for (const KeyFace& face : {key.plain, key.inverse, key.radians})
+        {
+            if (face.nHelpPlace != 0)
+                places.push_back(face.nHelpPlace);
+            if (face.nIcon != 0)
+            {
+                EXPECT_NE(face.nHelpPlace, 0)
+                    << "control " << key.nControl << ": face " << face.nIcon << " has no place in Help Info";
+            }
+        }
+        if (key.plain.nHelpPlace != 0 && key.plain.nIcon == 0)
+        {
+            EXPECT_NE(key.nHelpIcon, 0) << "control " << key.nControl << ": a text key needs a face in Help Info";
+        }
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t n = 0; n < places.size(); ++n)
+        ASSERT_EQ(places[n], static_cast<int>(n) + 1) << "Help Info's places repeat or leave a gap";
+
+    const auto functions = HelpKeyFunctions();
+    ASSERT_EQ(functions.size(), places.size());
+    for (const HelpKeyFunction& function : functions)
+    {
+        ASSERT_NE(function.pszText, nullptr) << "face " << function.nIcon;
+        EXPECT_NE(FindKey(function.nControl), nullptr) << "face " << function.nIcon;
+    }
+}
+
+// The faces a row names are faces the desktop program draws: it draws every
+// number from Icon::nFirst to Icon::nLast but Icon::nUnused.
+TEST(KeyTable, EveryIconIsAFace)
+{
+    for (const KeyInfo& key : KeyTable())
+    {
+        for (const int nIcon : {key.plain.nIcon, key.inverse.nIcon, key.radians.nIcon, key.nMarkedIcon, key.nHelpIcon})
+        {
+            if (nIcon == 0)
+                continue;
+            EXPECT_TRUE(nIcon >= Icon::nFirst && nIcon <= Icon::nLast && nIcon != Icon::nUnused)
+                << "control " << key.nControl << ": icon " << nIcon;
+        }
+        EXPECT_EQ(key.face == FaceKind::Icon, key.plain.nIcon != 0) << "control " << key.nControl;
+    }
+}
+
+// What Help Info says of a face: the key's description in that face, unless
+// Help Info words it its own way (the angle unit says which it is).
+TEST(KeyTable, HelpInfoTellsTheFunctionOfEachFace)
+{
+    struct HelpCase
+    {
+        int nIcon;
+        int nControl;
+        std::string strText;
+    };
+    const HelpCase cases[] = {
+        {Icon::nHelpEquals, nEquals, "Equals, shows the results of the current calculation"},
+        {Icon::nArcSin, nSin, "inverse sin, takes the inverse sine of the value displayed"},
+        {Icon::nDegrees, nDegRad, "degrees, angular unit is set to degrees"},
+        {Icon::nRadians, nDegRad, "radians, angular unit is set to radians"},
+        {Icon::nInverseSquare, nSquare, "inverse square (square root), takes the square root of the displayed value"},
+    };
+    const auto functions = HelpKeyFunctions();
+    for (const HelpCase& row : cases)
+    {
+        const auto it = std::find_if(functions.begin(), functions.end(),
+                                     [&row](const HelpKeyFunction& function) { return function.nIcon == row.nIcon; });
+        ASSERT_NE(it, functions.end()) << "face " << row.nIcon;
+        EXPECT_EQ(it->nControl, row.nControl) << "face " << row.nIcon;
+        EXPECT_EQ(it->pszText, row.strText) << "face " << row.nIcon;
     }
 }
 

@@ -10,12 +10,12 @@
 #include "MemoryProfile.h"
 #include "MenuWalk.h"
 
+#include "keypad/KeyTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/Translations.h"
 #include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/DialogUnits.h"
 #include "shell/dialogs/HelpInfoDlg.h"
-#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/FormFont.h"
 #include "shell/frame/MainFrame.h"
 

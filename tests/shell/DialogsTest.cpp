@@ -5,12 +5,12 @@
 #include "ModalDriver.h"
 
 #include "keypad/CommandTable.h"
+#include "keypad/KeyTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/ProgramInfo.h"
 #include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/DialogUnits.h"
 #include "shell/dialogs/HelpInfoDlg.h"
-#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/CalculatorForm.h"
 #include "shell/form/FormFont.h"
 #include "shell/frame/MainFrame.h"

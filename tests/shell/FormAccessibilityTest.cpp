@@ -133,13 +133,12 @@ void FormAccessibilityTest::everyKeyIsNamedAndDescribedFromTheTable()
 {
     FormWindow window;
     QVERIFY(window.bActive);
-    int nKeys = 0;
     for (const KeyInfo& key : KeyTable())
     {
-        CKeyButton* pKey = window.Key(key.nControl);
-        if (!pKey)
+        if (key.kind != ControlKind::PushButton)
             continue;
-        ++nKeys;
+        CKeyButton* pKey = window.Key(key.nControl);
+        QVERIFY2(pKey, qPrintable(QString::number(key.nControl)));
         QAccessibleInterface* pInterface = Accessible(pKey);
         QVERIFY(pInterface);
         const QByteArray what = pKey->objectName().toLatin1();
@@ -151,7 +150,6 @@ void FormAccessibilityTest::everyKeyIsNamedAndDescribedFromTheTable()
         QCOMPARE(strDescription.contains(QStringLiteral(". Keyboard: ")), key.nControl != nSquare);
         QVERIFY2(pKey->toolTip().startsWith(QString::fromLatin1(key.plain.pszDescription)), what);
     }
-    QCOMPARE(nKeys, 37);
 }
 
 // A screen reader started after the program finds the keys named for the

@@ -346,7 +346,7 @@ void FormFacesTest::everyFaceIsDrawn_data()
     QTest::newRow("application icon") << 128 << true;
     for (int nIcon = Icon::nFirst; nIcon <= Icon::nLast; ++nIcon)
         QTest::addRow("%d", nIcon) << nIcon << (nIcon != Icon::nUnused);
-    for (const int nIcon : {0, 127, 129, 131, 179})
+    for (const int nIcon : {0, 127, 129, 131, Icon::nLast + 1})
         QTest::addRow("no face %d", nIcon) << nIcon << false;
 }
 

@@ -109,14 +109,14 @@ void FormLayoutTest::displayFieldIsRightAlignedAndBordered()
     QVERIFY(pDisplay->hasFrame());
     QVERIFY(!pDisplay->isReadOnly());
     QVERIFY(pDisplay->focusPolicy() & Qt::TabFocus);
-    // Every control is a tab stop; there is no control 1002.
+    // Every control of the table is a tab stop; there is no control 1002.
     int nControls = 0;
     for (const QWidget* pChild : window.pForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     {
         ++nControls;
         QVERIFY(pChild->focusPolicy() & Qt::TabFocus);
     }
-    QCOMPARE(nControls, 38);
+    QCOMPARE(nControls, static_cast<int>(KeyTable().size()));
     QCOMPARE(window.Key(1002), nullptr);
 }
 

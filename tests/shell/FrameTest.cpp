@@ -7,10 +7,13 @@
 #include "keypad/CommandTable.h"
 #include "shell/CalculatorApp.h"
 #include "shell/CalculatorDoc.h"
+#include "shell/form/AcceleratorTable.h"
 #include "shell/form/CalculatorForm.h"
+#include "shell/form/KeySequences.h"
 #include "shell/frame/MainFrame.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +79,7 @@ private slots:
     void captionShapeAndPanesAtStart();
     void windowCannotBeResizedOrMaximisedButMinimised();
     void menuBarAsDescribed();
+    void commandKeysAreTheFramesShortcuts();
     void resolutionCommands_data();
     void resolutionCommands();
     void resolutionKeepsTheDisplayUntilTheNextResult();
@@ -178,6 +182,31 @@ void FrameTest::menuBarAsDescribed()
     {
         for (QAction* pAction : pMenu->actions())
             QVERIFY2(pAction->shortcut().isEmpty(), qPrintable(pAction->text()));
+    }
+}
+
+// Each key of the command table is one key, a shortcut of the frame's that
+// gives its command, and no key of the keypad's, which would take it first.
+void FrameTest::commandKeysAreTheFramesShortcuts()
+{
+    const CAcceleratorTable accelerators;
+    for (const CommandInfo& command : CommandTable())
+    {
+        for (const QKeySequence& sequence : KeySequences(command.pszKeys))
+        {
+            const QByteArray what = QByteArray::number(command.nCommand) + ' ' + command.pszKeys;
+            QVERIFY2(sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown, what);
+            const QKeyEvent event(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+            QVERIFY2(accelerators.Translate(event).kind == CAcceleratorTable::Kind::None, what);
+            QList<QAction*> shortcuts;
+            for (QAction* pAction : m_pFrame->actions())
+            {
+                if (pAction->shortcuts().contains(sequence))
+                    shortcuts << pAction;
+            }
+            QVERIFY2(shortcuts.size() == 1, what);
+            QCOMPARE(shortcuts.front()->shortcutContext(), Qt::WindowShortcut);
+        }
     }
 }
 
