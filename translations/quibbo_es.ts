@@ -98,14 +98,6 @@
         <translation>Guía rápida</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>grados, la unidad angular es el grado</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>radianes, la unidad angular es el radián</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Siguiente función de tecla</translation>
     </message>
@@ -204,20 +196,8 @@ Teclado: %2</translation>
         <translation>Dos paréntesis abiertos</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Modo inverso activado</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Modo inverso desactivado</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Radianes</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Grados</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Teclado: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Radianes</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>grados, la unidad angular es el grado</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>radianes, la unidad angular es el radián</translation>
     </message>
 </context>
 <context>

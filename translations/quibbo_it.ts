@@ -98,14 +98,6 @@
         <translation>Guida rapida</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>gradi, l’unità angolare è impostata su gradi</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>radianti, l’unità angolare è impostata su radianti</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Funzione successiva</translation>
     </message>
@@ -204,20 +196,8 @@ Tastiera: %2</translation>
         <translation>Due parentesi aperte</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Modalità inversa attiva</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Modalità inversa disattivata</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Radianti</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Gradi</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Tastiera: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Radianti</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>gradi, l’unità angolare è impostata su gradi</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>radianti, l’unità angolare è impostata su radianti</translation>
     </message>
 </context>
 <context>

@@ -98,14 +98,6 @@
         <translation>使い方</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>度、角度の単位は度に設定されています</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>ラジアン、角度の単位はラジアンに設定されています</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>次のキーの機能</translation>
     </message>
@@ -204,20 +196,8 @@ Keyboard: %2</source>
         <translation>かっこが 2 つ開いています</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>逆関数モード オン</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>逆関数モード オフ</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>ラジアン</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>度</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Keyboard: %2</source>
     <message>
         <source>Radians</source>
         <translation>ラジアン</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>度、角度の単位は度に設定されています</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>ラジアン、角度の単位はラジアンに設定されています</translation>
     </message>
 </context>
 <context>

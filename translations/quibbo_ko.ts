@@ -98,14 +98,6 @@
         <translation>사용 안내</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>도, 각도를 도 단위로 계산합니다</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>라디안, 각도를 라디안 단위로 계산합니다</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>다음 키 기능</translation>
     </message>
@@ -204,20 +196,8 @@ Keyboard: %2</source>
         <translation>괄호 두 개 열림</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>역함수 모드 켜짐</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>역함수 모드 꺼짐</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>라디안 단위</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>도 단위</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Keyboard: %2</source>
     <message>
         <source>Radians</source>
         <translation>라디안</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>도, 각도를 도 단위로 계산합니다</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>라디안, 각도를 라디안 단위로 계산합니다</translation>
     </message>
 </context>
 <context>

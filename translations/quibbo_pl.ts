@@ -98,14 +98,6 @@
         <translation>Instrukcja obsługi</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>stopnie, jednostką kąta są stopnie</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>radiany, jednostką kąta są radiany</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Następna funkcja klawisza</translation>
     </message>
@@ -204,20 +196,8 @@ Klawiatura: %2</translation>
         <translation>Dwa nawiasy otwarte</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Tryb odwrotny włączony</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Tryb odwrotny wyłączony</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Radiany</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Stopnie</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Klawiatura: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Radiany</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>stopnie, jednostką kąta są stopnie</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>radiany, jednostką kąta są radiany</translation>
     </message>
 </context>
 <context>

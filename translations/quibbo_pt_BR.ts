@@ -98,14 +98,6 @@
         <translation>Guia rápido</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>graus, a unidade angular é o grau</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>radianos, a unidade angular é o radiano</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Próxima função de tecla</translation>
     </message>
@@ -204,20 +196,8 @@ Teclado: %2</translation>
         <translation>Dois parênteses abertos</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Modo inverso ativado</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Modo inverso desativado</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Radianos</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Graus</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Teclado: %2</translation>
     <message>
         <source>Radians</source>
         <translation>Radianos</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>graus, a unidade angular é o grau</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>radianos, a unidade angular é o radiano</translation>
     </message>
 </context>
 <context>

@@ -98,14 +98,6 @@
         <translation>Краткая справка</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>градусы, углы измеряются в градусах</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>радианы, углы измеряются в радианах</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>Следующая функция клавиши</translation>
     </message>
@@ -204,20 +196,8 @@ Keyboard: %2</source>
         <translation>Открыты две скобки</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>Обратные функции включены</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>Обратные функции выключены</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>Радианы</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>Градусы</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Keyboard: %2</source>
     <message>
         <source>Radians</source>
         <translation>Радианы</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>градусы, углы измеряются в градусах</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>радианы, углы измеряются в радианах</translation>
     </message>
 </context>
 <context>

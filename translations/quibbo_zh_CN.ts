@@ -98,14 +98,6 @@
         <translation>使用说明</translation>
     </message>
     <message>
-        <source>degrees, angular unit is set to degrees</source>
-        <translation>角度，角度单位设为度</translation>
-    </message>
-    <message>
-        <source>radians, angular unit is set to radians</source>
-        <translation>弧度，角度单位设为弧度</translation>
-    </message>
-    <message>
         <source>Next key function</source>
         <translation>下一个按键功能</translation>
     </message>
@@ -204,20 +196,8 @@ Keyboard: %2</source>
         <translation>两个括号未闭合</translation>
     </message>
     <message>
-        <source>Inverse mode on</source>
-        <translation>反函数模式已开启</translation>
-    </message>
-    <message>
         <source>Inverse mode off</source>
         <translation>反函数模式已关闭</translation>
-    </message>
-    <message>
-        <source>Radians</source>
-        <translation>弧度</translation>
-    </message>
-    <message>
-        <source>Degrees</source>
-        <translation>角度</translation>
     </message>
     <message>
         <source>%1 stored in memory</source>
@@ -601,6 +581,14 @@ Keyboard: %2</source>
     <message>
         <source>Radians</source>
         <translation>弧度</translation>
+    </message>
+    <message>
+        <source>degrees, angular unit is set to degrees</source>
+        <translation>角度，角度单位设为度</translation>
+    </message>
+    <message>
+        <source>radians, angular unit is set to radians</source>
+        <translation>弧度，角度单位设为弧度</translation>
     </message>
 </context>
 <context>

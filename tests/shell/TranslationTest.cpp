@@ -21,7 +21,6 @@
 #include "shell/Translations.h"
 #include "shell/dialogs/AboutDlg.h"
 #include "shell/dialogs/HelpInfoDlg.h"
-#include "shell/dialogs/HelpKeyFunctions.h"
 #include "shell/form/CalculatorForm.h"
 #include "shell/form/FormDisplay.h"
 #include "shell/form/KeyButton.h"
