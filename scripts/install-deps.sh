@@ -23,6 +23,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev
     xvfb xauth xdotool x11-utils openbox time python3
+    # a password database of the tests' own, for the program started without HOME
+    libnss-wrapper
     locales
     # Chinese, Japanese and Korean texts: the translations' suites check that
     # no character shows as the missing-glyph box, here and under Wine

@@ -1,12 +1,12 @@
 #include "shell/SettingsProfile.h"
 
+#include "shell/ConfigFolder.h"
 #include "shell/ProgramInfo.h"
 #include "shell/startup/ProgramMessages.h"
 
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <chrono>
 #include <limits>
@@ -49,6 +49,17 @@ bool IsSettingsFileReadable(const QString& strFileName)
     return false;
 }
 
+// Without a folder for the settings file the program runs with the
+// defaults; the user hears of it once.
+[[maybe_unused]] void TellNoFolder()
+{
+    static bool bTold = false;
+    if (!std::exchange(bTold, true))
+        ProgramMessages::Print(QStringLiteral("there is no folder for the settings file (neither XDG_CONFIG_HOME nor "
+                                              "HOME is an absolute path, and the password database gives no home): "
+                                              "settings changed in this run are not saved"));
+}
+
 // Whether the lock file QSettings takes around a write can be had in time.
 // QSettings itself waits for it without end, and when something other than
 // a live lock sits in its place (a folder, garbage a crash left behind) that
@@ -73,9 +84,11 @@ QString CSettingsProfile::FileName()
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     return QString();
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-           + QString::fromLatin1(szCompanyName) + QLatin1Char('/') + QString::fromLatin1(szAppName)
-           + QStringLiteral(".conf");
+    const QString strFolder = ConfigFolder();
+    if (strFolder.isEmpty())
+        return QString();
+    return strFolder + QLatin1Char('/') + QString::fromLatin1(szCompanyName) + QLatin1Char('/')
+           + QString::fromLatin1(szAppName) + QStringLiteral(".conf");
 #endif
 }
 
@@ -84,12 +97,19 @@ QString CSettingsProfile::FileName()
 // be FIFOs just the same.
 std::unique_ptr<QSettings> CSettingsProfile::Open()
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return std::make_unique<QSettings>(QString::fromLatin1(szCompanyName), QString::fromLatin1(szAppName));
+#else
     const QString strFileName = FileName();
     if (strFileName.isEmpty())
-        return std::make_unique<QSettings>(QString::fromLatin1(szCompanyName), QString::fromLatin1(szAppName));
+    {
+        TellNoFolder();
+        return nullptr;
+    }
     if (!IsSettingsFileReadable(strFileName))
         return nullptr;
     return std::make_unique<QSettings>(strFileName, QSettings::IniFormat);
+#endif
 }
 
 int CSettingsProfile::GetProfileInt(const QString& strSection, const QString& strKey, int nDefault) const

@@ -11,7 +11,8 @@ class QSettings;
 // The profile in the user's settings: the registry key
 // HKEY_CURRENT_USER\Software\Zentrel Software\Quibbo Scientific on Windows,
 // "Zentrel Software/Quibbo Scientific.conf" under the configuration folder on
-// Linux. A file that cannot be read counts as absent, and a write that cannot
+// Linux (ConfigFolder). Without such a folder the program runs with the
+// defaults, and a message says once that nothing is saved. A file that cannot be read counts as absent, and a write that cannot
 // be saved is dropped, so a damaged or read-only profile never stops the
 // program.
 //
@@ -29,7 +30,7 @@ public:
     bool WriteProfileInt(const QString& strSection, const QString& strKey, int nValue) override;
 
     // The settings file; empty where the profile is not a file (Windows,
-    // macOS).
+    // macOS) or there is no folder to hold it.
     static QString FileName();
 
 private:

@@ -2,10 +2,14 @@
 #include "shell/ProgramInfo.h"
 #include "shell/SettingsProfile.h"
 #include "shell/Translations.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/startup/LocaleVariables.h"
 #include "shell/startup/PlatformChoice.h"
 #include "shell/startup/ProgramMessages.h"
 #include "shell/startup/ScaleFactorCheck.h"
+#include "shell/startup/StandardStreams.h"
 #include "shell/startup/TerminationSignals.h"
+#include "shell/startup/WindowDeadline.h"
 #include "shell/startup/WindowSystemCheck.h"
 
 #include <QApplication>
@@ -59,12 +63,15 @@ void NameApplication()
 
 int main(int argc, char* argv[])
 {
+    // Before anything else opens a descriptor, or reads the environment.
+    OpenStandardStreams();
 #if defined(__GLIBC__)
     // The program's threads (the display check's, Qt's X event reader and
     // D-Bus thread) allocate little and seldom: one heap serves them all,
     // where each would otherwise hold pages of a heap of its own.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    IgnoreUnnamedLocales();
     CTerminationSignals::Catch();
     ProgramMessages::RouteQtMessages();
     ChoosePlatform(argc, argv);
@@ -85,7 +92,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    CWindowDeadline::Start();
     QApplication app(argc, argv);
+    // Qt has its own connection now: the check's may go without leaving the
+    // window system without a client.
+    EndWindowSystemCheck();
     NameApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(szDesktopId));
     if (const int nStatus = ParseCommandLine(QCoreApplication::arguments()); nStatus >= 0)
@@ -97,5 +108,6 @@ int main(int argc, char* argv[])
     CCalculatorApp calculatorApp(profile);
     if (!calculatorApp.InitInstance())
         return 1;
+    CWindowDeadline windowDeadline(*calculatorApp.MainFrame());
     return QApplication::exec();
 }

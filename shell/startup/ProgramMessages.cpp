@@ -21,9 +21,34 @@ void PrintLine(const QByteArray& line)
     std::fprintf(stderr, "%s\n", strLine.c_str());
 }
 
+// Qt writes a few messages over several lines (its fatal one when no
+// platform can be started: a sentence, a blank line, the plugins it has, a
+// line feed); in one line they read as words, not as escapes. Line breaks,
+// however many in a row, become one space, and those at the end go.
+QByteArray JoinedLines(const QString& strMessage)
+{
+    QByteArray joined;
+    joined.reserve(strMessage.size());
+    bool bBreak = false;
+    for (const char c : strMessage.toUtf8())
+    {
+        if (c == '\n' || c == '\r')
+        {
+            bBreak = true;
+            continue;
+        }
+        if (bBreak && !joined.isEmpty() && !joined.endsWith(' ') && c != ' ')
+            joined += ' ';
+        bBreak = false;
+        joined += c;
+    }
+    return joined;
+}
+
+// Qt's fatal messages included: Qt ends the program after this returns.
 void QtMessage(QtMsgType type, const QMessageLogContext& context, const QString& strMessage)
 {
-    PrintLine(qFormatLogMessage(type, context, strMessage).toUtf8());
+    PrintLine(JoinedLines(qFormatLogMessage(type, context, strMessage)));
 }
 } // namespace
 

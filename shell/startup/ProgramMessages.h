@@ -20,8 +20,9 @@ QString Shown(const QString& strValue);
 // "quibbo-scientific: MESSAGE" and a line feed on standard error.
 void Print(const QString& strMessage);
 
-// Qt's own messages (a platform plugin's warning, a style it does not know)
-// go out the same way, one line each. Before the application object, so
-// that its construction is covered too.
+// Qt's own messages (a platform plugin's warning, a style it does not know,
+// the fatal one before Qt ends the program) go out the same way, one line
+// each, their own line breaks joined with spaces. Before the application
+// object, so that its construction is covered too.
 void RouteQtMessages();
 } // namespace ProgramMessages

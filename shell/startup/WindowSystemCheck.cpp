@@ -186,6 +186,8 @@ QString WindowSystemProblem(int argc, char* argv[])
 #endif
 }
 
+void EndWindowSystemCheck() { WindowSystemProbes::CloseX(); }
+
 QStringList WithoutWindowSystemOptions(const QStringList& arguments)
 {
     // As QGuiApplication and QApplication take them, with one dash or two.

@@ -25,6 +25,10 @@ inline constexpr std::chrono::seconds windowSystemWait{5};
 // without the program's name.
 QString WindowSystemProblem(int argc, char* argv[]);
 
+// Ends what the check left open for Qt's sake (its X connection), once the
+// application object has made Qt's own.
+void EndWindowSystemCheck();
+
 // The arguments less the options QApplication would have taken away (-platform
 // NAME, -display NAME, -stylesheet FILE, -reverse, ...), for reading the
 // command line without a QApplication.

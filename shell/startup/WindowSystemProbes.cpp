@@ -124,20 +124,37 @@ Answer WaylandRoundTrip(int nFd, Clock::time_point deadline)
 }
 
 #if defined(QUIBBO_HAVE_XCB)
-WindowSystemProbes::XAnswer ConnectToX(const std::optional<std::string>& display)
+struct XConnection
 {
     WindowSystemProbes::XAnswer answer;
-    xcb_connection_t* pConnection = xcb_connect(display ? display->c_str() : nullptr, &answer.nScreen);
-    const int nError = xcb_connection_has_error(pConnection);
+    xcb_connection_t* pConnection = nullptr;
+};
+
+XConnection ConnectToX(const std::optional<std::string>& display)
+{
+    XConnection connection;
+    WindowSystemProbes::XAnswer& answer = connection.answer;
+    connection.pConnection = xcb_connect(display ? display->c_str() : nullptr, &answer.nScreen);
+    const int nError = xcb_connection_has_error(connection.pConnection);
     if (nError == 0)
     {
         answer.answer = Answer::Answered;
-        answer.nScreens = xcb_setup_roots_length(xcb_get_setup(pConnection));
+        answer.nScreens = xcb_setup_roots_length(xcb_get_setup(connection.pConnection));
     }
     else if (nError == XCB_CONN_CLOSED_INVALID_SCREEN)
         answer.answer = Answer::Answered; // and none of its screens is the one asked for
-    xcb_disconnect(pConnection);
-    return answer;
+    return connection;
+}
+
+// The last answered check's connection, open until CloseX.
+xcb_connection_t* g_pCheckConnection = nullptr;
+
+WindowSystemProbes::XAnswer Keep(const XConnection& connection)
+{
+    if (g_pCheckConnection)
+        xcb_disconnect(g_pCheckConnection);
+    g_pCheckConnection = connection.pConnection;
+    return connection.answer;
 }
 #endif
 } // namespace
@@ -154,7 +171,7 @@ XAnswer AskX(const char* pszDisplay, std::chrono::milliseconds wait)
     {
         std::mutex mutex;
         std::condition_variable answered;
-        std::optional<XAnswer> answer;
+        std::optional<XConnection> connection;
     };
     const auto pShared = std::make_shared<Shared>();
     const std::optional<std::string> display =
@@ -171,10 +188,10 @@ XAnswer AskX(const char* pszDisplay, std::chrono::milliseconds wait)
     try
     {
         std::thread([pShared, display] {
-            const XAnswer answer = ConnectToX(display);
+            const XConnection connection = ConnectToX(display);
             {
                 const std::lock_guard lock(pShared->mutex);
-                pShared->answer = answer;
+                pShared->connection = connection;
             }
             pShared->answered.notify_one();
             for (;;)
@@ -184,13 +201,13 @@ XAnswer AskX(const char* pszDisplay, std::chrono::milliseconds wait)
     catch (const std::system_error&)
     {
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        return ConnectToX(display); // no thread to be had: unbounded, as Qt's own
+        return Keep(ConnectToX(display)); // no thread to be had: unbounded, as Qt's own
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     std::unique_lock lock(pShared->mutex);
-    if (!pShared->answered.wait_for(lock, wait, [&pShared] { return pShared->answer.has_value(); }))
+    if (!pShared->answered.wait_for(lock, wait, [&pShared] { return pShared->connection.has_value(); }))
         return {Answer::Silent, 0, 0};
-    return *pShared->answer;
+    return Keep(*pShared->connection);
 #else
     (void)pszDisplay;
     (void)wait;
@@ -233,6 +250,15 @@ Answer AskWayland(const QByteArray& path, std::chrono::milliseconds wait)
 }
 
 Answer AskWaylandSocket(int nFd, std::chrono::milliseconds wait) { return WaylandRoundTrip(nFd, Clock::now() + wait); }
+
+void CloseX()
+{
+#if defined(QUIBBO_HAVE_XCB)
+    if (g_pCheckConnection)
+        xcb_disconnect(g_pCheckConnection);
+    g_pCheckConnection = nullptr;
+#endif
+}
 } // namespace WindowSystemProbes
 #else
 namespace WindowSystemProbes
@@ -240,5 +266,6 @@ namespace WindowSystemProbes
 XAnswer AskX(const char*, std::chrono::milliseconds) { return {Answer::Answered, 1, 0}; }
 Answer AskWayland(const QByteArray&, std::chrono::milliseconds) { return Answer::Answered; }
 Answer AskWaylandSocket(int, std::chrono::milliseconds) { return Answer::Answered; }
+void CloseX() {}
 } // namespace WindowSystemProbes
 #endif

@@ -24,8 +24,13 @@ struct XAnswer
 };
 
 // The X server named as Qt's X11 platform names it: the display (nullptr
-// for DISPLAY), with the whole handshake, authorisation included.
+// for DISPLAY), with the whole handshake, authorisation included. An
+// answered connection stays open until CloseX: an X server whose only client
+// it was would reset as it closed, and drop a connection made in that moment
+// (Qt's own, made right after) as the reset ends every client.
 XAnswer AskX(const char* pszDisplay, std::chrono::milliseconds wait);
+// Closes the connection AskX left open, once Qt has its own.
+void CloseX();
 
 // The Wayland compositor at this socket path, or on the inherited socket
 // (WAYLAND_SOCKET) when nFd is not -1: one round trip, after which the

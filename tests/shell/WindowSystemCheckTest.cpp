@@ -5,8 +5,9 @@
 // as a separate process; each row ends within its bound, either refused with
 // its one line and status, or with the window up and the event loop running.
 
-#include "../SanitizerOutput.h"
 #include "ProcessState.h"
+#include "ProgramRun.h"
+#include "XServerProxy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,16 +18,17 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace
 {
-// Starting the program on a loaded machine, the sanitizers included.
-constexpr int nStartBoundMs = 30000;
 // The display check waits 5 s for a window system that says nothing.
 constexpr int nSilentBoundMs = 5000 + nStartBoundMs;
+// After the check, the program waits 60 s for its window to show.
+constexpr int nWindowWaitMs = 60000;
 
 const QString strNoWindow = QStringLiteral("; quibbo-keys is the calculator without a window\n");
 
@@ -69,14 +71,7 @@ struct Fixture
     CSilentServer silentWayland;
     QProcess xvfb;
 
-    ~Fixture()
-    {
-        if (xvfb.state() != QProcess::NotRunning)
-        {
-            xvfb.terminate();
-            xvfb.waitForFinished();
-        }
-    }
+    ~Fixture() { StopXvfb(xvfb); }
 };
 
 Fixture* g_pFixture = nullptr;
@@ -108,12 +103,6 @@ QProcessEnvironment Environment(const QStringList& variables)
     return environment;
 }
 
-QString StandardError(QProcess& process)
-{
-    const std::string strErr = WithoutSanitizerNotes(process.readAllStandardError().toStdString());
-    return QString::fromUtf8(strErr.data(), static_cast<qsizetype>(strErr.size()));
-}
-
 // Runs one row: a refusal (status > 0) must end within the bound with that
 // status and exactly that standard error; a start (status 0) must reach the
 // event loop within the bound, print exactly that, and end with status 0 on
@@ -141,7 +130,7 @@ void RunRow(QStringList arguments, const QStringList& variables, int nStatus, QS
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), nStatus);
     QVERIFY(process.readAllStandardOutput().isEmpty());
-    QCOMPARE(StandardError(process), strErr);
+    QCOMPARE(StandardErrorOf(process), strErr);
 }
 
 // The current row of a table made by AddColumns.
@@ -174,6 +163,35 @@ QString CannotBeChecked(const char* pszName)
 }
 
 const QString strNoX = QStringLiteral("no X display (DISPLAY is not set)");
+
+bool NeedsXvfb()
+{
+    if (!g_pFixture->strRealX.isEmpty())
+        return true;
+    if (qgetenv("CI") == "true")
+        QTest::qFail("Xvfb did not start (scripts/install-deps.sh installs it)", __FILE__, __LINE__);
+    else
+        QTest::qSkip("needs Xvfb", __FILE__, __LINE__);
+    return false;
+}
+
+// A proxy display in front of the fixture's Xvfb on a number nobody uses,
+// forwarding the first nForwarded connections.
+std::unique_ptr<CXServerProxy> ProxyDisplay(int nForwarded, int* pnDisplay)
+{
+    for (int nDisplay = 6000 + static_cast<int>((::getpid() + 1000) % 2000); nDisplay < 9000; ++nDisplay)
+    {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(nDisplay)))
+            continue;
+        auto pProxy = std::make_unique<CXServerProxy>(nDisplay, g_pFixture->strRealX.toInt(), nForwarded);
+        if (pProxy->IsListening())
+        {
+            *pnDisplay = nDisplay;
+            return pProxy;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 class WindowSystemCheckTest : public QObject
@@ -193,6 +211,9 @@ private slots:
     void scaleFactors();
     void escapedMessages_data();
     void escapedMessages();
+    void checkConnectionOutlastsTheStart();
+    void startsOnServersThatReset();
+    void serverSilentAfterTheCheck();
 };
 
 void WindowSystemCheckTest::initTestCase()
@@ -215,18 +236,8 @@ void WindowSystemCheckTest::initTestCase()
     }
     QVERIFY(g_pFixture->silentWayland.Listen(QFile::encodeName(g_pFixture->strRuntime + QStringLiteral("/silent-0"))));
 
-    // A real X server, which writes its display number once it takes
-    // connections.
-    g_pFixture->xvfb.start(QStringLiteral("Xvfb"),
-                           {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("320x240x24")});
-    if (g_pFixture->xvfb.waitForStarted())
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(g_pFixture->xvfb.canReadLine() || g_pFixture->xvfb.state() == QProcess::NotRunning,
-                                 nStartBoundMs);
-        g_pFixture->strRealX = QString::fromLatin1(g_pFixture->xvfb.readLine().trimmed());
-    }
+    // A real X server, kept running between the rows' runs.
+    g_pFixture->strRealX = StartXvfb(g_pFixture->xvfb);
 }
 
 void WindowSystemCheckTest::cleanupTestCase() { delete g_pFixture; }
@@ -296,13 +307,8 @@ void WindowSystemCheckTest::screensOfARealDisplay_data()
 
 void WindowSystemCheckTest::screensOfARealDisplay()
 {
-    if (g_pFixture->strRealX.isEmpty())
-    {
-        if (qgetenv("CI") == "true")
-            QFAIL("Xvfb did not start (scripts/install-deps.sh installs it)");
-        QSKIP("needs Xvfb");
-    }
-    RunFetchedRow();
+    if (NeedsXvfb())
+        RunFetchedRow();
 }
 
 void WindowSystemCheckTest::silentWindowSystems_data()
@@ -406,10 +412,103 @@ void WindowSystemCheckTest::escapedMessages()
     QVERIFY(::kill(static_cast<pid_t>(process.processId()), SIGTERM) == 0);
     QVERIFY(process.waitForFinished(boundMs));
     QCOMPARE(process.exitCode(), 0);
-    const QString strErr = StandardError(process);
+    const QString strErr = StandardErrorOf(process);
     QVERIFY2(strErr.startsWith(err) && strErr.count(QLatin1Char('\n')) == 1 && strErr.endsWith(QLatin1Char('\n')),
              qPrintable(strErr));
     QVERIFY2(!strErr.contains(QLatin1Char('\x1b')), qPrintable(strErr));
+}
+
+// An X server whose only client is the check resets as the check leaves,
+// and ends every connection made in that moment: Qt's own, made right after,
+// would end the program in an abort. The check's connection stays open until
+// Qt's has been answered.
+void WindowSystemCheckTest::checkConnectionOutlastsTheStart()
+{
+    if (!NeedsXvfb())
+        return;
+    int nDisplay = 0;
+    const std::unique_ptr<CXServerProxy> pProxy = ProxyDisplay(1000, &nDisplay);
+    QVERIFY(pProxy);
+    QProcess process;
+    process.setProcessEnvironment(Environment({QStringLiteral("DISPLAY=:%1").arg(nDisplay)}));
+    process.start(QStringLiteral(QUIBBO_SCIENTIFIC), QStringList());
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(pProxy->Connections().size() >= 1 && pProxy->Connections().front()->bClosed,
+                             nStartBoundMs);
+    QVERIFY2(pProxy->Connections().front()->nOthersAtClose >= 1,
+             "the check's connection closed while the X server had no other client");
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::Running && WaitsInPoll(process.processId()), nStartBoundMs);
+    QVERIFY(::kill(static_cast<pid_t>(process.processId()), SIGTERM) == 0);
+    // The proxy forwards in this event loop: the program's last requests
+    // need it running.
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, nStartBoundMs);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(StandardErrorOf(process), QString());
+}
+
+// The same on real servers, each fresh and resetting as a kiosk's (xinit
+// quibbo-scientific) does, and slow to be scheduled, as on a loaded machine:
+// before the check kept its connection, about one start in eight aborted.
+void WindowSystemCheckTest::startsOnServersThatReset()
+{
+    if (!NeedsXvfb())
+        return;
+    constexpr int nStarts = 25;
+    QStringList failures;
+    for (int nStart = 1; nStart <= nStarts; ++nStart)
+    {
+        QProcess xvfb;
+        xvfb.setChildProcessModifier([] { [[maybe_unused]] const int nNice = ::nice(19); });
+        const QString strDisplay = StartXvfb(xvfb, true);
+        QVERIFY2(!strDisplay.isEmpty(), "Xvfb did not start");
+        QProcess process;
+        process.setProcessEnvironment(Environment({QStringLiteral("DISPLAY=:") + strDisplay}));
+        process.start(QStringLiteral(QUIBBO_SCIENTIFIC), QStringList());
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() != QProcess::Running || WaitsInPoll(process.processId()),
+                                 nStartBoundMs);
+        if (process.state() == QProcess::Running)
+        {
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+            QVERIFY(process.waitForFinished(nStartBoundMs));
+        }
+        const QString strErr = StandardErrorOf(process);
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !strErr.isEmpty())
+            failures << QStringLiteral("start %1: %2 %3, %4")
+                            .arg(nStart)
+                            .arg(process.exitStatus() == QProcess::NormalExit ? "status" : "signal")
+                            .arg(process.exitCode())
+                            .arg(strErr.left(120).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        StopXvfb(xvfb);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 starts failed: ").arg(failures.size()).arg(nStarts)
+                                            + failures.join(QStringLiteral("; "))));
+}
+
+// An X server that answers the check and then says nothing more: Qt's
+// connection waits for an answer that never comes. After the generous wait
+// for the window, one line and status 1.
+void WindowSystemCheckTest::serverSilentAfterTheCheck()
+{
+    if (!NeedsXvfb())
+        return;
+    int nDisplay = 0;
+    const std::unique_ptr<CXServerProxy> pProxy = ProxyDisplay(1, &nDisplay);
+    QVERIFY(pProxy);
+    QProcess process;
+    process.setProcessEnvironment(Environment({QStringLiteral("DISPLAY=:%1").arg(nDisplay)}));
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(QUIBBO_SCIENTIFIC), QStringList());
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, nWindowWaitMs + nStartBoundMs);
+    QVERIFY2(timer.elapsed() >= nWindowWaitMs, qPrintable(QStringLiteral("ended after %1 ms").arg(timer.elapsed())));
+    QVERIFY2(pProxy->Connections().size() >= 2, "Qt's own connection never came");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(StandardErrorOf(process), QStringLiteral("quibbo-scientific: the window system did not show the window "
+                                                      "within 60 s; quibbo-keys is the calculator without a window\n"));
 }
 
 QTEST_MAIN(WindowSystemCheckTest)
