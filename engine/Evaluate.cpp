@@ -36,7 +36,7 @@ std::string CCalculatorEngine::Evaluate()
     const Operation::Operands operands{x, m_dOperand[L][1], x, m_dExponent};
     const Operation::Result result = Operation::Apply(c, operands, m_bInverse, m_nAngleMode);
 
-    const std::string strText = ResultText(*this, result);
+    std::string strText = ResultText(*this, result);
     if (!HasValue(result))
         return strText;
     ClearEntry();
