@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -51,6 +54,19 @@ int ParseCommandLine(const QStringList& arguments)
         return 2;
     }
     return -1;
+}
+
+// The calculator's window, from its first show to its close; the exit
+// status of Qt's event loop.
+int RunCalculator()
+{
+    CTerminationSignals terminationSignals;
+    CSettingsProfile profile;
+    CCalculatorApp calculatorApp(profile);
+    if (!calculatorApp.InitInstance())
+        return 1;
+    CWindowDeadline windowDeadline(*calculatorApp.MainFrame());
+    return QApplication::exec();
 }
 
 void NameApplication()
@@ -103,11 +119,16 @@ int main(int argc, char* argv[])
         return nStatus;
     InstallTranslators();
 
-    CTerminationSignals terminationSignals;
-    CSettingsProfile profile;
-    CCalculatorApp calculatorApp(profile);
-    if (!calculatorApp.InitInstance())
-        return 1;
-    CWindowDeadline windowDeadline(*calculatorApp.MainFrame());
-    return QApplication::exec();
+    const int nStatus = RunCalculator();
+    // Qt 6.4's Wayland client can wait for good in its own teardown: its
+    // event thread stays in a read the main thread no longer takes part in,
+    // and the main thread waits for that thread to end. Every setting is
+    // written as it changes and the window is gone by now, so the program
+    // leaves without that teardown there.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    {
+        std::fflush(nullptr);
+        std::_Exit(nStatus);
+    }
+    return nStatus;
 }
