@@ -4,6 +4,7 @@
 #
 #   packages-under-wine.sh BUILD_DIR PORTABLE_ZIP_SCRIPT VERSION PROBE PROGRAM WINE...
 #
+# - the installer is under 10 MB;
 # - the installer run silently (/S) puts the programs, the licence, the
 #   notices, the readme and its uninstaller into Program Files\Quibbo
 #   Scientific, and nothing else;
@@ -101,6 +102,8 @@ installer=$(echo "$work/installer-$version"/*-setup.exe)
 higher_installer=$(echo "$work/installer-$higher"/*-setup.exe)
 cmake -DOUTPUT="$work/portable.zip" -DFOLDER=portable -DBUILD_DIR="$build" -DSTRIP=ON -P "$zip_script" >/dev/null
 echo "installer: $(du -k "$installer" | cut -f1) kB; zip: $(du -k "$work/portable.zip" | cut -f1) kB"
+# A download of a few megabytes: the programs stripped, compressed together.
+[ "$(stat -c %s "$installer")" -lt 10000000 ] || fail "the installer is $(stat -c %s "$installer") bytes, not under 10 MB"
 
 # A machine without the program, with settings of the user's own.
 uninstall
