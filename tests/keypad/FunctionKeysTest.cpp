@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys, testing::Values(
     KeyCase{"FunctionInsideParenthesisCompletesItsLevel", "( 2 + 30 sin =", {"0", "2", "2", "30", "0.5", "2.5"}},
     KeyCase{"NothingHappensOnEmptyDisplay", "C sin 30 sin", {"0", "0", "30", "0.5"}},
     KeyCase{"NothingButTheStatusAtStartUp", "sin", {"0"}, {""}},
+    // Keys whose function of 0 would show something else than 0.
+    KeyCase{"CosineDoesNothingAtStartUp", "cos", {"0"}},
+    KeyCase{"LogDoesNothingAfterRecallingAnEmptyMemory", "5 MR log", {"5", "", ""}},
     KeyCase{"FunctionBlanksStatusPane", "( 30 sin", {"0", "30", "0.5"}, {"(", "(", ""}},
     KeyCase{"LogOfNegativeResultIsError", "2 - 5 = log", {"2", "2", "5", "-3", "Error"}},
     KeyCase{"LogOfZeroAtStartUpIsError", "0 ln", {"0", "Error"}},

@@ -25,6 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumberEntry, testing::Values(
     // The point that starts an entry after an operator leaves the operator
     // flag set, so "(" still continues the calculation; a digit clears it.
     KeyCase{"PointAfterOperatorKeepsParenthesisInCalculation", "2 + . ( 3 ) =", {"2.3"}},
+    // Nothing queued on level 0 since the parenthesis: the point goes on the
+    // empty entry as it is, without a 0 before it.
+    KeyCase{"PointAfterParenthesisWithNothingQueued", "( 2 + 3 ) . 5 =", {"0", "2", "2", "3", "5", ".", ".5", ".5"}},
     KeyCase{"DigitBeforeParenthesisStartsNewCalculation", "2 + 0. ( 3 ) =", {"3"}},
     KeyCase{"SignBeforeParenthesisStartsNewCalculation", "2 + +/- ( 3 ) =", {"3"}},
     KeyCase{"SignWithNothingShownIsIgnored", "+/- 5", {"0", "5"}},

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, Operators, testing::Values(
     KeyCase{"MinusAfterEqualsContinuesFromResult", "2 + 3 = - 1 =", {"4"}},
     KeyCase{"NumberAfterEqualsStartsNewCalculation", "2 + 3 = 7 =", {"2", "2", "3", "5", "7", "7"}},
     KeyCase{"NumberAfterEqualsThenOperator", "2 + 3 = 7 + 1 =", {"2", "2", "3", "5", "7", "7", "1", "8"}},
+    // "=" ends the bookkeeping of a parenthesis closed before it: the next
+    // operator continues from the result, and a number after it is a new one.
+    KeyCase{"EqualsEndsTheParenthesisBookkeeping", "( = 19.13 = * =", {"0", "", "19.13", "19.13", "19.13", "19.13"},
+            {"(", "", "", "", "", ""}},
+    KeyCase{"NumberAfterOperatorAfterEqualsAfterParenthesisIsNew", "( = 7020 = 2 / 9", {"0", "", "7020", "7020", "2", "2", "9"}},
     KeyCase{"EqualsLeavesPutAsideOperatorWaiting", "2 + 3 * = 4 =", {"2", "2", "3", "3", "3", "4", "14"}},
     // A + or - put aside survives Clear and is resumed with the new operands.
     KeyCase{"PutAsideResumedAfterClear", "2 + 3 * C 4 * 5 =", {"2", "2", "3", "3", "0", "4", "6", "5", "30"}},

@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, Parentheses, testing::Values(
             {"Ready", "", "(", "(", "", "", "", kPending, ""}},
     KeyCase{"CloseInnerLevelCompletesPendingFunction", "( 1 + ( 2 + 30 sin ) ) =", {"0", "1", "1", "1", "2", "2", "30", "0.5", "2.5", "3.5", "3.5"},
             {"(", "(", "", "((", "((", "", "", "", "()", "", ""}},
+    // Each ")" back to level 0 counts the waiting operators down by one: the
+    // third inner parenthesis leaves one, so the next level's number is
+    // committed and divides the 0 (it would divide 0 by 0 otherwise).
+    KeyCase{"CloseCountsTheWaitingOperatorsDown", "( 0 * ( 0 ) * ( 0 ) * ( 0 ) ) / ( 5 ) =",
+            {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "5", "0", "0"},
+            {"(", "(", "", "((", "((", "()", "", "((", "((", "()", "", "((", "((", "()", kPending, "", "(", "(", kPending, ""}},
     KeyCase{"CloseCompletesPowerInsideParenthesis", "2 * ( 3 y^x 2 ) =", {"2", "2", "2", "3", "3", "2", "9", "18"},
             {"Ready", "", "(", "(", "", "", kPending, ""}}
 ), KeyCaseName{});

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScientificKey, testing::Values(
     // Only one product binds tighter than the addition, as with 2 + 3 * 4 * 5.
     KeyCase{"SecondMultiplyAfterExponentActsOnTheSum", "1 + 2 * 3 e.000 1 * 4 =", {"1", "1", "2", "2", "3", "3", kThree + "  001", "61", "4", "244"}},
     KeyCase{"NumberInExponentFormIsNotAMantissa", "1 e.000 20 = MS MR e.000", {"1e+020"}},
+    KeyCase{"DigitAfterNumberInExponentFormExtendsIt", "1 e.000 20 = MS MR e.000 5", {"1e+0205"}},
     KeyCase{"CompletesAWaitingPower", "2 y^x 3 e.000", {"2", "2", "3", "8"}, {"Ready", "", "", "Subresult = 8"}},
     KeyCase{"AtStartUpTheDigitsBecomeAnExponentOfZero", "e.000 5", {"0", "              0  005"}},
     KeyCase{"MantissaShownWithTwoSignificantDigitsAtPrecisionTwo", "1.2345 e.000 3 =", {"1.2345", "1.2345", "            1.2  003", "1.234500e+003"}, {}, kOn, 2},

@@ -21,6 +21,28 @@
 
 using namespace Control;
 
+namespace
+{
+// A keystroke as the rows of the keystroke tables give it: a name for the
+// row, the key, its modifiers and text, and the keypad key it presses.
+struct Keystroke
+{
+    const char* pszName;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* pszText;
+    int nControl = 0;
+};
+
+// The keystroke's columns; a table adds its own after them.
+void AddKeystrokeColumns()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+}
+} // namespace
+
 class FormKeysTest : public QObject
 {
     Q_OBJECT
@@ -128,24 +150,14 @@ void FormKeysTest::clickingAnyKeyOfTheTableIsItsHandler()
 // handler does from the same state, and something at all.
 void FormKeysTest::acceleratorPressesItsKey_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text");
+    AddKeystrokeColumns();
     QTest::addColumn<int>("control");
     QTest::addColumn<bool>("inDisplay");
 
-    struct Row
-    {
-        const char* pszName;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* pszText;
-        int nControl;
-    };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-    const Row rows[] = {
+    const Keystroke rows[] = {
         {"0", Qt::Key_0, none, "0", n0},
         {"1", Qt::Key_1, none, "1", n1},
         {"2", Qt::Key_2, none, "2", n2},
@@ -193,7 +205,7 @@ void FormKeysTest::acceleratorPressesItsKey_data()
         {"V", Qt::Key_V, none, "v", nInv},
         {"D", Qt::Key_D, none, "d", nDegRad},
     };
-    for (const Row& row : rows)
+    for (const Keystroke& row : rows)
         for (const bool bInDisplay : {false, true})
             QTest::addRow("%s, focus %s", row.pszName, bInDisplay ? "in the display" : "on a key")
                 << int(row.key) << int(row.modifiers) << QString::fromLatin1(row.pszText) << row.nControl << bInDisplay;
@@ -235,19 +247,10 @@ void FormKeysTest::acceleratorPressesItsKey()
 // the clipboard, wherever the focus is.
 void FormKeysTest::keysWithoutCommandChangeNothing_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text");
+    AddKeystrokeColumns();
     QTest::addColumn<bool>("inDisplay");
 
-    struct Row
-    {
-        const char* pszName;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* pszText;
-    };
-    const Row rows[] = {
+    const Keystroke rows[] = {
         {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},
         {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, ""},
         {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
@@ -264,7 +267,7 @@ void FormKeysTest::keysWithoutCommandChangeNothing_data()
         {"Alt+1 while the marks are hidden", Qt::Key_1, Qt::AltModifier, "1"},
         {"Enter is not =", Qt::Key_Return, Qt::NoModifier, "\r"},
     };
-    for (const Row& row : rows)
+    for (const Keystroke& row : rows)
         for (const bool bInDisplay : {false, true})
         {
             // Enter on a key presses that key; that is tested on its own.
