@@ -1,4 +1,5 @@
-# Sourced by the install tests that start the desktop program.
+# Sourced by the tests that start the desktop program: the install tests and
+# the ones under Wine (tests/windows/wine-program.sh).
 
 # Waits up to $2 seconds for process $1 to end; its status is in
 # $exit_status, or the function fails when it is still running.

@@ -23,61 +23,13 @@ set -euo pipefail
 
 program=$1
 desktop_tests=$2
-probe=$3
+topmost_probe=$3
 shift 3
 wine=("$@")
 
-missing() {
-    if [ "${CI:-}" = true ]; then
-        echo "FAIL: $1" >&2
-        exit 1
-    fi
-    echo "SKIP: $1"
-    exit 77
-}
-[ -n "${DISPLAY:-}" ] || missing "no X server (DISPLAY) for Wine: scripts/test-windows.sh starts one"
-command -v xdotool >/dev/null || missing "no xdotool (scripts/install-deps.sh installs it)"
-
-title=' - Quibbo Scientific'
-settings_key='HKCU\Software\Zentrel Software\Quibbo Scientific'
-work=$(mktemp -d)
-pid=
-stop_program() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    pid=
-}
-cleanup() {
-    stop_program
-    "${wine[@]}" reg delete "$settings_key" /f >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for output in "$work"/*.out; do
-        [ -s "$output" ] && { echo "--- $output:"; cat "$output"; } >&2
-    done
-    exit 1
-}
-
-# Waits up to $2 seconds for process $1 to end; fails when it does not.
-wait_for_exit() {
-    local deadline=$((SECONDS + $2))
-    while kill -0 "$1" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-    wait "$1"
-}
-
-# The X window of the program's main window, once Wine has mapped it.
-find_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1
-}
+# shellcheck source=tests/windows/wine-session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../windows/wine-session.sh"
+trap end_session EXIT
 
 topmost_setting() {
     "${wine[@]}" reg query "$settings_key\\Settings" /v Topmost 2>/dev/null | tr -d '\r' |
@@ -94,35 +46,26 @@ wait_for_topmost_setting() {
     echo "registry: Topmost $1"
 }
 
-start_program() {
-    "${wine[@]}" "$program" >"$work/program-$1.out" 2>&1 &
-    pid=$!
-    window=$(find_window) || true
-    [ -n "$window" ] || fail "no window titled \"$title\" appeared"
+# Starts the program, its output in $work/program-$1.out, and waits for its
+# window.
+start_and_report() {
+    start_program "$program" "program-$1"
     echo "window \"$(xdotool getwindowname "$window")\" is up"
 }
 
-# Closes the window as its close box would, and waits for the program to end.
-close_program() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers alt+F4
-    wait_for_exit "$pid" 60 || fail "the program did not end when its window was closed"
-    pid=
-}
-
 choose_make_topmost() {
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    activate_program
     xdotool key --clearmodifiers alt+s
     xdotool key --clearmodifiers m
 }
 
-"${wine[@]}" reg delete "$settings_key" /f >/dev/null 2>&1 || true
+forget_settings
 
 echo "== the program starts, and Make Topmost Window is stored in the registry"
-start_program first
-[ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = "not topmost" ] || fail "the window starts topmost"
+start_and_report first
+[ "$("${wine[@]}" "$topmost_probe" "$title" | tr -d '\r')" = "not topmost" ] || fail "the window starts topmost"
 if [ -n "${QUIBBO_WINE_SCREENSHOT:-}" ]; then
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    activate_program
     xdotool type --delay 80 '22/7='
     # Only a picture: a moment for the repaint, as scripts/screenshot.sh has.
     sleep 1
@@ -131,12 +74,12 @@ if [ -n "${QUIBBO_WINE_SCREENSHOT:-}" ]; then
 fi
 choose_make_topmost
 wait_for_topmost_setting 0x1
-[ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = topmost ] || fail "Make Topmost Window left the window out of the topmost band"
+[ "$("${wine[@]}" "$topmost_probe" "$title" | tr -d '\r')" = topmost ] || fail "Make Topmost Window left the window out of the topmost band"
 close_program
 
 echo "== the next start reads it back"
-start_program second
-[ "$("${wine[@]}" "$probe" "$title" | tr -d '\r')" = topmost ] || fail "the stored Topmost=1 was not applied at start"
+start_and_report second
+[ "$("${wine[@]}" "$topmost_probe" "$title" | tr -d '\r')" = topmost ] || fail "the stored Topmost=1 was not applied at start"
 choose_make_topmost
 wait_for_topmost_setting 0x0
 close_program
@@ -153,11 +96,12 @@ until grep -q 'ready for keys' "$work/keys.out"; do
 done
 window=$(find_window) || true
 [ -n "$window" ] || fail "the desktop tests' window did not appear"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool type --delay 100 '7+8='
-status=0
-wait_for_exit "$pid" 180 || status=$?
-pid=
+type_into_program '7+8='
+if wait_for_exit "$pid" 180; then
+    pid=
+else
+    exit_status="none, still running after 3 minutes"
+fi
 tr -d '\r' <"$work/keys.out"
-[ "$status" -eq 0 ] || fail "the display did not show 15 (status $status)"
+[ "$exit_status" = 0 ] || fail "the display did not show 15 (status $exit_status)"
 echo "all passed"

@@ -22,35 +22,9 @@ probe=$2
 shift 2
 wine=("$@")
 
-missing() {
-    if [ "${CI:-}" = true ]; then
-        echo "FAIL: $1" >&2
-        exit 1
-    fi
-    echo "SKIP: $1"
-    exit 77
-}
-[ -n "${DISPLAY:-}" ] || missing "no X server (DISPLAY) for Wine: scripts/test-windows.sh starts one"
-command -v xdotool >/dev/null || missing "no xdotool (scripts/install-deps.sh installs it)"
-
-settings_key='HKCU\Software\Zentrel Software\Quibbo Scientific'
-work=$(mktemp -d)
-fail() {
-    echo "FAIL: $*" >&2
-    for output in "$work"/*.out; do
-        [ -s "$output" ] && { echo "--- $output:"; tr -d '\r' <"$output"; } >&2
-    done
-    exit 1
-}
-# shellcheck source=tests/windows/wine-program.sh
-. "$(dirname "$0")/wine-program.sh"
-
-cleanup() {
-    stop_program
-    "${wine[@]}" reg delete "$settings_key" /f >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/windows/wine-session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
+trap end_session EXIT
 
 # The system's dialog, once it is up: its title.
 system_dialog() {
@@ -76,7 +50,7 @@ type_file_name() {
     xdotool key --clearmodifiers Return
 }
 
-"${wine[@]}" reg delete "$settings_key" /f >/dev/null 2>&1 || true
+forget_settings
 folder=$work/documents
 mkdir -p "$folder"
 folder_windows=$("${wine[@]}" winepath -w "$folder" 2>/dev/null | tr -d '\r')

@@ -36,34 +36,12 @@ program=$5
 shift 5
 wine=("$@")
 
-missing() {
-    if [ "${CI:-}" = true ]; then
-        echo "FAIL: $1" >&2
-        exit 1
-    fi
-    echo "SKIP: $1"
-    exit 77
-}
-if [ -n "$program" ]; then
-    [ -n "${DISPLAY:-}" ] || missing "no X server (DISPLAY) for Wine: scripts/test-windows.sh starts one"
-    command -v xdotool >/dev/null || missing "no xdotool (scripts/install-deps.sh installs it)"
-fi
+# shellcheck source=tests/windows/wine-session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 
 name='Quibbo Scientific'
-settings_key='HKCU\Software\Zentrel Software\Quibbo Scientific'
 install_dir='C:\Program Files\Quibbo Scientific'
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Quibbo Scientific.lnk'
-work=$(mktemp -d)
-
-fail() {
-    echo "FAIL: $*" >&2
-    for output in "$work"/*.out; do
-        [ -s "$output" ] && { echo "--- $output:"; tr -d '\r' <"$output"; } >&2
-    done
-    exit 1
-}
-# shellcheck source=tests/windows/wine-program.sh
-. "$(dirname "$0")/wine-program.sh"
 
 unix_path() { "${wine[@]}" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 entries() { "${wine[@]}" "$probe" entries "$name" | tr -d '\r'; }
@@ -84,11 +62,12 @@ uninstall() {
     done
 }
 
+# The program is stopped before the uninstaller runs, which cannot remove a
+# running program's file.
 cleanup() {
     stop_program
     uninstall >/dev/null 2>&1 || true
-    "${wine[@]}" reg delete "$settings_key" /f >/dev/null 2>&1 || true
-    rm -rf "$work"
+    end_session
 }
 trap cleanup EXIT
 

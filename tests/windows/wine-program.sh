@@ -1,36 +1,35 @@
 # Helpers for driving the Windows desktop program under Wine on the X server
-# in DISPLAY, sourced by the package and dialog tests. The caller sets
-# `wine` (the command that runs a Windows program), `probe`
-# (quibbo_windows_probe) and `work` (a scratch folder), and defines fail().
+# in DISPLAY, sourced by wine-session.sh, which sets `wine`, `probe`, `work`
+# and fail() for them.
 #
 #   start_program PROGRAM NAME   starts it (output in $work/NAME.out) and
 #                                waits for its window, titled $title
-#   program_window               the X window of the program's window
+#   find_window                  the X window titled $title, once Wine has
+#                                mapped it
+#   activate_program             the program's window made the active one
 #   type_into_program KEYS       keys typed into the active program window
 #   display_text                 what the display shows, copied from its own
 #                                menu to the clipboard (Select All, Copy)
 #   close_program                closes the window as its close box would,
-#                                and waits for the program to end
+#                                and waits for the program to end, with
+#                                status 0
 #   stop_program                 ends it, whatever state it is in
 
 title=' - Quibbo Scientific'
 pid=
 window=
 
-# Waits up to $2 seconds for process $1 to end.
-wait_for_exit() {
-    local deadline=$((SECONDS + $2))
-    while kill -0 "$1" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-    wait "$1"
+# shellcheck source=tests/install/wait-for-exit.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../install/wait-for-exit.sh"
+
+find_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1
 }
 
 start_program() {
     "${wine[@]}" "$1" >"$work/$2.out" 2>&1 &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
+    window=$(find_window) || true
     [ -n "$window" ] || fail "no window titled \"$title\" appeared ($1)"
 }
 
@@ -80,6 +79,7 @@ close_program() {
     xdotool key --clearmodifiers alt+F4
     wait_for_exit "$pid" 60 || fail "the program did not end when its window was closed"
     pid=
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status when its window was closed"
 }
 
 stop_program() {
