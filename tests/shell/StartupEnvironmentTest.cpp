@@ -43,15 +43,12 @@ const QString strSettingsFile = QStringLiteral("Zentrel Software/Quibbo Scientif
 // fixture's runtime and settings folders.
 QProcessEnvironment BaseEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = EnvironmentWithoutWindowSystem();
     for (const QString& strName : environment.keys())
     {
         if (strName.startsWith(QLatin1String("LC_")) || strName == QLatin1String("LANGUAGE"))
             environment.remove(strName);
     }
-    for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_STYLE_OVERRIDE"})
-        environment.remove(QString::fromLatin1(pszName));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), g_pFixture->Path(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_pFixture->Path(QStringLiteral("config")));
@@ -74,17 +71,6 @@ QString OversizedLine(const QString& strPath)
     return QStringLiteral("quibbo-scientific: the settings file '%1' is over 64 KiB: it is not read, and settings "
                           "changed in this run are not saved\n")
         .arg(ProgramMessages::Shown(strPath));
-}
-
-bool NeedsXvfb()
-{
-    if (!g_pFixture->strX.isEmpty())
-        return true;
-    if (qgetenv("CI") == "true")
-        QTest::qFail("Xvfb did not start (scripts/install-deps.sh installs it)", __FILE__, __LINE__);
-    else
-        QTest::qSkip("needs Xvfb", __FILE__, __LINE__);
-    return false;
 }
 
 // The environment that puts the password database's entry for the user in
@@ -166,9 +152,7 @@ void StartupEnvironmentTest::initTestCase()
 {
     g_pFixture = new Fixture;
     QVERIFY(g_pFixture->dir.isValid());
-    const QString strRuntime = g_pFixture->Path(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(strRuntime));
-    QFile::setPermissions(strRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(MakeRuntimeFolder(g_pFixture->Path(QStringLiteral("runtime"))));
     g_pFixture->strX = StartXvfb(g_pFixture->xvfb);
 }
 
@@ -190,7 +174,7 @@ void StartupEnvironmentTest::closedStandardStreams_data()
 void StartupEnvironmentTest::closedStandardStreams()
 {
     QFETCH(FdList, closed);
-    if (!NeedsXvfb())
+    if (!NeedsXvfb(g_pFixture->strX))
         return;
 
     const QString strConfig = g_pFixture->Path(QStringLiteral("streams-config/") + QTest::currentDataTag());
@@ -348,7 +332,7 @@ void StartupEnvironmentTest::settingsFolder()
 // service: the file lands in the home the password database gives.
 void StartupEnvironmentTest::settingsCommandWithoutHome()
 {
-    if (!NeedsXvfb())
+    if (!NeedsXvfb(g_pFixture->strX))
         return;
     const QString strHome = g_pFixture->Path(QStringLiteral("command-home"));
     QVERIFY(QDir().mkpath(strHome));

@@ -89,10 +89,7 @@ QString& Fill(QString& strText)
 // fixture's folders, then the row's variables, filled in.
 QProcessEnvironment Environment(const QStringList& variables)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_STYLE_OVERRIDE"})
-        environment.remove(QString::fromLatin1(pszName));
+    QProcessEnvironment environment = EnvironmentWithoutWindowSystem();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), g_pFixture->strRuntime);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_pFixture->dir.filePath(QStringLiteral("config")));
     for (QString strVariable : variables)
@@ -164,17 +161,6 @@ QString CannotBeChecked(const char* pszName)
 
 const QString strNoX = QStringLiteral("no X display (DISPLAY is not set)");
 
-bool NeedsXvfb()
-{
-    if (!g_pFixture->strRealX.isEmpty())
-        return true;
-    if (qgetenv("CI") == "true")
-        QTest::qFail("Xvfb did not start (scripts/install-deps.sh installs it)", __FILE__, __LINE__);
-    else
-        QTest::qSkip("needs Xvfb", __FILE__, __LINE__);
-    return false;
-}
-
 // A proxy display in front of the fixture's Xvfb on a number nobody uses,
 // forwarding the first nForwarded connections.
 std::unique_ptr<CXServerProxy> ProxyDisplay(int nForwarded, int* pnDisplay)
@@ -221,9 +207,7 @@ void WindowSystemCheckTest::initTestCase()
     g_pFixture = new Fixture;
     QVERIFY(g_pFixture->dir.isValid());
     g_pFixture->strRuntime = g_pFixture->dir.filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(g_pFixture->strRuntime));
-    QFile::setPermissions(g_pFixture->strRuntime,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(MakeRuntimeFolder(g_pFixture->strRuntime));
 
     // An X display number nobody uses, on the abstract socket the X
     // library tries first.
@@ -307,7 +291,7 @@ void WindowSystemCheckTest::screensOfARealDisplay_data()
 
 void WindowSystemCheckTest::screensOfARealDisplay()
 {
-    if (NeedsXvfb())
+    if (NeedsXvfb(g_pFixture->strRealX))
         RunFetchedRow();
 }
 
@@ -424,7 +408,7 @@ void WindowSystemCheckTest::escapedMessages()
 // Qt's has been answered.
 void WindowSystemCheckTest::checkConnectionOutlastsTheStart()
 {
-    if (!NeedsXvfb())
+    if (!NeedsXvfb(g_pFixture->strRealX))
         return;
     int nDisplay = 0;
     const std::unique_ptr<CXServerProxy> pProxy = ProxyDisplay(1000, &nDisplay);
@@ -452,7 +436,7 @@ void WindowSystemCheckTest::checkConnectionOutlastsTheStart()
 // before the check kept its connection, about one start in eight aborted.
 void WindowSystemCheckTest::startsOnServersThatReset()
 {
-    if (!NeedsXvfb())
+    if (!NeedsXvfb(g_pFixture->strRealX))
         return;
     constexpr int nStarts = 25;
     QStringList failures;
@@ -491,7 +475,7 @@ void WindowSystemCheckTest::startsOnServersThatReset()
 // for the window, one line and status 1.
 void WindowSystemCheckTest::serverSilentAfterTheCheck()
 {
-    if (!NeedsXvfb())
+    if (!NeedsXvfb(g_pFixture->strRealX))
         return;
     int nDisplay = 0;
     const std::unique_ptr<CXServerProxy> pProxy = ProxyDisplay(1, &nDisplay);
