@@ -6,16 +6,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
+// What quibbo-keys prints for an option that must succeed quietly: status 0
+// and nothing on standard error.
+std::string QuietOutput(const std::vector<std::string>& args)
+{
+    const KeysRun run = RunKeys(args);
+    EXPECT_EQ(run.nExitCode, 0) << Joined(args);
+    EXPECT_EQ(run.strErr, "") << Joined(args);
+    return run.strOut;
+}
+
 TEST(Help, ShowsUsageKeysMenuTokensAndExamples)
 {
-    const KeysRun run = RunKeys({"--help"});
-    ASSERT_EQ(run.nExitCode, 0);
-    EXPECT_EQ(run.strErr, "");
-    const std::string& help = run.strOut;
+    const std::string help = QuietOutput({"--help"});
     EXPECT_EQ(help.rfind("Usage: quibbo-keys [--precision N] [--precedence on|off] [--trace] KEY...\n", 0), 0u);
     for (const char* pszOption : {"--precision N", "--precedence on|off", "--trace", "--help", "--version"})
         EXPECT_NE(help.find(pszOption), std::string::npos) << pszOption;
@@ -53,10 +62,7 @@ TEST(Version, PrintsNameAndVersion)
 // leaves the option out; it is for tools.
 TEST(KeyNumbers, OneLinePerKeyWithItsControlNumber)
 {
-    const KeysRun run = RunKeys({"--key-numbers"});
-    ASSERT_EQ(run.nExitCode, 0);
-    EXPECT_EQ(run.strErr, "");
-    const std::string& list = run.strOut;
+    const std::string list = QuietOutput({"--key-numbers"});
     EXPECT_EQ(list.rfind("1019\t=\n1018\tC\n1001\t1\n", 0), 0u);
     EXPECT_NE(list.find("\n1022\tMS\n"), std::string::npos);
     EXPECT_NE(list.find("\n1043\tdeg/rad\n"), std::string::npos);
