@@ -98,8 +98,8 @@ TEST(KeyTable, EveryFaceHasASpokenName)
 
 // Every face a key can show in its window (not the accelerator marks) has
 // its own place in Help Info, the places counting 1, 2, 3, ... without a
-// gap; a text key shows an icon of its own there. A new key's row without
-// them fails here.
+// gap; a text key shows an icon of its own there, in a place of its own. A
+// new key's row without them fails here.
 TEST(KeyTable, HelpInfoShowsEveryFaceOnceInItsPlace)
 {
     std::vector<int> places;
@@ -118,6 +118,11 @@ TEST(KeyTable, HelpInfoShowsEveryFaceOnceInItsPlace)
         if (key.plain.nHelpPlace != 0 && key.plain.nIcon == 0)
         {
             EXPECT_NE(key.nHelpIcon, 0) << "control " << key.nControl << ": a text key needs a face in Help Info";
+        }
+        if (key.nHelpIcon != 0)
+        {
+            EXPECT_NE(key.plain.nHelpPlace, 0)
+                << "control " << key.nControl << ": its face in Help Info has no place there";
         }
     }
     std::sort(places.begin(), places.end());
