@@ -14,8 +14,8 @@
 #
 # Everything is built afresh in build/release-linux and build/windows-release,
 # with SOURCE_DATE_EPOCH set to the last commit's time: every time written
-# into the packages is that one, so that two runs make the same .deb and .zip
-# byte for byte. A tree with uncommitted changes is refused (the source
+# into the packages is that one (the installer stores no file dates), so
+# that two runs make the same .deb, installer and zips byte for byte. A tree with uncommitted changes is refused (the source
 # archive is the commit's, and the programs would not be); --dirty allows it.
 #
 # Usage: scripts/release.sh [--dirty]
